@@ -1,0 +1,30 @@
+#pragma once
+// UTF-8 text helpers: the program's length limits count characters, not bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantrosel {
+
+// Every text the program keeps is at most this many characters long.
+inline constexpr std::size_t kMaxTextCharacters = 255;
+
+// The first maxCharacters characters of a UTF-8 text. A byte that does not start a valid
+// UTF-8 sequence counts as one character, so a cut never splits a valid character.
+std::string CutToCharacters(std::string_view text, std::size_t maxCharacters);
+
+// Number of characters in a UTF-8 text, counted as CutToCharacters counts them.
+std::size_t CountCharacters(std::string_view text);
+
+// The text without leading and trailing spaces (only the space character is a blank).
+std::string_view TrimBlanks(std::string_view text);
+
+// Removes the leading run of digits 0-9 from text and returns it (possibly empty).
+std::string_view TakeDigits(std::string_view& text);
+
+// The value of a run of decimal digits; 0 when it is empty or exceeds 2147483647.
+std::int32_t DigitsToInt32OrZero(std::string_view digits);
+
+}  // namespace vantrosel

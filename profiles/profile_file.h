@@ -1,0 +1,59 @@
+#pragma once
+// The profile file: an INI file, Windows-1252 on disk and UTF-8 in memory, read with the
+// rules of the Windows profile functions and changed only by whole-file replacement.
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrosel {
+
+class ProfileWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The changes of one replacement of the file (see ProfileFile::Edit).
+class ProfileEdit {
+ public:
+  virtual ~ProfileEdit() = default;
+  virtual void WriteValue(std::string_view section, std::string_view key,
+                          std::string_view value) = 0;
+  virtual void WriteFlag(std::string_view section, std::string_view key, bool value) = 0;
+  virtual void RemoveSection(std::string_view section) = 0;
+};
+
+class ProfileFile {
+ public:
+  // fileName: a bare name (resolved in bareNameDirectory) or a path with a directory.
+  ProfileFile(std::string fileName, std::filesystem::path bareNameDirectory);
+  const std::string& FileName() const;
+  std::string ReadValue(std::string_view section, std::string_view key,
+                        std::string_view defaultValue) const;
+  void WriteValue(std::string_view section, std::string_view key, std::string_view value);
+  bool ReadFlag(std::string_view section, std::string_view key, bool defaultValue) const;
+  void WriteFlag(std::string_view section, std::string_view key, bool value);
+  void ListKeys(std::string_view section, std::vector<std::string>& names) const;
+  void RemoveSection(std::string_view section);
+
+  // Applies all changes made by `changes` as one replacement of the file, under one lock:
+  // readers see the file before or after, never a part. Throws ProfileWriteError (and leaves
+  // the file as it was) when the file cannot be written or a name or value is refused.
+  void Edit(const std::function<void(ProfileEdit&)>& changes);
+
+  // The path the object reads and writes.
+  const std::filesystem::path& Path() const;
+
+ private:
+  std::string fileName_;
+  std::filesystem::path path_;
+};
+
+// Removes section "Profile" and writes one key per name, value "1", in the list's order,
+// as one replacement of the file: readers see the old index or the new one, never a part.
+void RewriteIndex(ProfileFile& file, const std::vector<std::string>& names);
+
+}  // namespace vantrosel

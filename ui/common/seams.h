@@ -1,0 +1,59 @@
+#pragma once
+// What the windows get handed instead of reaching for the world: the clock, message boxes,
+// printing and the places of the executable and the profile file. Production versions are
+// in system_seams.h; tests hand in their own.
+
+#include <QDateTime>
+#include <QString>
+#include <filesystem>
+
+class QPrinter;
+class QWidget;
+
+namespace vantrosel {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual QDateTime Now() const = 0;  // current local date and time
+};
+
+class Messages {
+ public:
+  virtual ~Messages() = default;
+  // Plain modal box: the text, one "&OK" button, no icon, the executable's file name as title.
+  virtual void Inform(const QString& text) = 0;
+  // Confirmation with OK and Cancel; true for OK (Cancel and closing the box give false).
+  virtual bool Confirm(const QString& text) = 0;
+  // The standard error box: stop icon, the text, same title as the other boxes.
+  virtual void Error(const QString& text) = 0;
+};
+
+class Printing {
+ public:
+  virtual ~Printing() = default;
+  // Shows the print dialog for printer; true when the user confirmed.
+  virtual bool Ask(QPrinter& printer, QWidget* parent) = 0;
+  // Prints the client area on one page, scaled to its physical size on screen.
+  virtual void Print(QPrinter& printer, QWidget& clientArea) = 0;
+};
+
+class Places {
+ public:
+  virtual ~Places() = default;
+  virtual std::filesystem::path ExecutablePath() const = 0;
+  // The directory that plays the part of the Windows directory (where a bare name resolves).
+  virtual std::filesystem::path WindowsDirectory() const = 0;
+  // Where the profile file "beside the executable" lies: the executable's directory for a
+  // portable copy, a writable directory of the user's for an installed one.
+  virtual std::filesystem::path BesideDirectory() const = 0;
+};
+
+struct Seams {
+  Clock& clock;
+  Messages& messages;
+  Printing& printing;
+  Places& places;
+};
+
+}  // namespace vantrosel
