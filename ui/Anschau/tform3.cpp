@@ -1,10 +1,152 @@
 #include "ui/Anschau/tform3.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <chrono>
+
+#include "core/calendar_text.h"
+#include "ui/common/profile_access.h"
+
 namespace vantrosel {
+namespace {
+
+constexpr int kInnerWidth = 277;
+constexpr int kInnerHeight = 263;
+
+QFrame* MakePanel(const char* name, QWidget* parent, const QRect& geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+std::string TodayText(const Clock& clock) {
+  const QDate today = clock.Now().date();
+  return FormatLongDate(std::chrono::year_month_day{
+      std::chrono::year{today.year()}, std::chrono::month{static_cast<unsigned>(today.month())},
+      std::chrono::day{static_cast<unsigned>(today.day())}});
+}
+
+std::string NowText(const Clock& clock) {
+  const QTime now = clock.Now().time();
+  return FormatClockTime(now.hour(), now.minute());
+}
+
+}  // namespace
 
 TForm3::TForm3(ProgramState& state, Seams seams, QWidget* parent)
     : QDialog(parent), state_(state), seams_(seams) {
   setObjectName("Form3");
+  setWindowTitle("Form3");
+  // Fixed single border without title-bar icons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  QFont font = QApplication::font();
+  font.setPixelSize(13);
+  setFont(font);
+
+  panel1_ = MakePanel("Panel1", this, QRect(0, 0, kInnerWidth, 181));
+  const QColor maroon(0x80, 0x00, 0x00);
+  MakeLabel(panel1_, "Label3", "Ereignis", 92, 12, 13, true);
+  MakeLabel(panel1_, "LabelZeit", "Uhrzeit", 102, 34, 12, false, nullptr, "Startzeitpunkt");
+  label5_ = MakeLabel(panel1_, "Label5", "Label5", 168, 34, 13, true, &maroon);
+  MakeLabel(panel1_, "Label10", "+", 214, 34, 12, false, nullptr, "Startzeitpunkt");
+  label11_ = MakeLabel(panel1_, "Label11", "Lab", 224, 34, 13, true, &maroon);
+  MakeLabel(panel1_, "Label12", "Jetzt", 115, 53, 12, false, nullptr, "Startzeitpunkt");
+  label13_ = MakeLabel(panel1_, "Label13", "Label13", 168, 53, 13, true, &maroon);
+  MakeLabel(panel1_, "Labelwo", "von wo", 103, 72, 12, false, nullptr, "Startpunkt");
+  label7_ = MakeLabel(panel1_, "Label7", "Label7", 168, 71, 13, true, &maroon);
+  MakeLabel(panel1_, "Label4", "Berechnung", 71, 104, 13, true);
+  MakeLabel(panel1_, "GLabel", "Strömungsgeschw. normal", 14, 126, 12, false);
+  label6_ = MakeLabel(panel1_, "Label6", "Label6", 168, 126, 13, true, &maroon);
+  MakeLabel(panel1_, "Label1", "min", 121, 144, 12, false);
+  label8_ = MakeLabel(panel1_, "Label8", "Label8", 168, 144, 13, true, &maroon);
+  MakeLabel(panel1_, "Label2", "max", 120, 162, 12, false);
+  label9_ = MakeLabel(panel1_, "Label9", "Label9", 168, 162, 13, true, &maroon);
+
+  panel3_ = MakePanel("Panel3", this, QRect(0, 181, kInnerWidth, 41));
+  const QColor blue(0x00, 0x00, 0xFF);
+  label14_ = MakeLabel(panel3_, "Label14", "Label14", 96, 2, 16, true, &blue);
+  label15_ = MakeLabel(panel3_, "Label15", "Label15", 96, 18, 16, true, &blue);
+
+  panel2_ = MakePanel("Panel2", this, QRect(0, 222, kInnerWidth, 41));
+  button1_ = new QPushButton("&Ende", panel2_);
+  button1_->setObjectName("Button1");
+  button1_->setGeometry(0, 0, kInnerWidth, 41);
+  connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
+
+  move(238, 131);
+  setFixedSize(kInnerWidth, kInnerHeight);
+}
+
+QLabel* TForm3::MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                          int pixelSize, bool bold, const QColor* color, const QString& tip) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);  // stored values are shown as they are, never as markup
+  QFont font("Times New Roman");
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  label->setFont(font);
+  if (color != nullptr) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, *color);
+    label->setPalette(palette);
+  }
+  label->setToolTip(tip);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+void TForm3::SetValue(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+void TForm3::Centre(QLabel* label) {
+  // Halving rounds toward zero, so a label wider than the window overhangs both edges.
+  label->move((frameGeometry().width() - label->width()) / 2, label->y());
+}
+
+void TForm3::FormShow() {
+  const std::string& name = state_.ChosenProfileName;
+  const QString title = "Profil \"" + QString::fromStdString(name) + '"';
+  setWindowTitle(title);
+  const ProfileFile file = OpenProfileFile(state_, seams_.places);
+  const auto read = [&](const char* key, std::string_view fallback) {
+    return QString::fromStdString(file.ReadValue(name, key, fallback));
+  };
+  SetValue(label6_, read("Normal", "5"));
+  SetValue(label8_, read("Min", "2"));
+  SetValue(label9_, read("Max", "6"));
+  SetValue(label7_, read("Von wo", "716,5"));
+  SetValue(label11_, read("Offset", "0") + " min");
+  SetValue(label13_, read("Vorgabezeit", ""));
+  SetValue(label5_, read("Von Zeit", ""));
+  SetValue(label14_, title);
+  if (name == "Default") {
+    SetValue(label15_, "Standard!");
+  } else {
+    const std::string today = TodayText(seams_.clock);
+    const std::string now = NowText(seams_.clock);
+    SetValue(label15_, read("Datum", today) + " / " + read("Zeit", now));
+  }
+  Centre(label14_);
+  Centre(label15_);
+}
+
+void TForm3::Button1Click() { done(2); }
+
+void TForm3::reject() { done(2); }
+
+void TForm3::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
 }
 
 }  // namespace vantrosel

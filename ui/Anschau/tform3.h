@@ -1,10 +1,15 @@
 #pragma once
-// The profile viewer: shows the values stored for one profile without loading them.
+// The profile viewer: shows the values stored for one profile without loading them. Every
+// show reads the profile named by ChosenProfileName afresh from the profile file.
 
 #include <QDialog>
 
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
 
 namespace vantrosel {
 
@@ -13,9 +18,39 @@ class TForm3 : public QDialog {
  public:
   TForm3(ProgramState& state, Seams seams, QWidget* parent = nullptr);
 
+  // Event handlers, bound to the window and the "&Ende" button.
+  void FormShow();
+  void Button1Click();
+
+  // Closing the window another way ends the run as "&Ende" does.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                    int pixelSize, bool bold, const QColor* color = nullptr,
+                    const QString& tip = QString());
+  void SetValue(QLabel* label, const QString& text);
+  void Centre(QLabel* label);
+
   ProgramState& state_;
   Seams seams_;
+
+  QFrame* panel1_;
+  QFrame* panel2_;
+  QFrame* panel3_;
+  QLabel* label5_;   // start time
+  QLabel* label11_;  // added minutes
+  QLabel* label13_;  // end time
+  QLabel* label7_;   // start place
+  QLabel* label6_;   // expected speed
+  QLabel* label8_;   // minimum speed
+  QLabel* label9_;   // maximum speed
+  QLabel* label14_;  // profile title
+  QLabel* label15_;  // date and time, or "Standard!"
+  QPushButton* button1_;
 };
 
 }  // namespace vantrosel

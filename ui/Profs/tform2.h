@@ -1,12 +1,30 @@
 #pragma once
 // The profile dialog: load, save (with a new name) and edit (delete, view) profiles.
+// One modal run per profile action; exec() gives 1 for OK and 2 for Cancel or any other close.
 
 #include <QDialog>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
 
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
 namespace vantrosel {
+
+// The two results a run ends with; 0 keeps the dialog open.
+inline constexpr int kModalOk = 1;
+inline constexpr int kModalCancel = 2;
+
+// Looks name up in the profile list: the letters A-Z match in either case, every other
+// character (umlauts included) exactly. The index of the first match, or -1.
+int IndexOfProfileName(const std::vector<std::string>& names, std::string_view name);
 
 class TForm2 : public QDialog {
   Q_OBJECT
@@ -15,10 +33,62 @@ class TForm2 : public QDialog {
   // The viewer that "&Schau an" shows modally.
   void SetViewer(QDialog* viewer);
 
+  // Event handlers, bound to the controls as their names say.
+  void FormShow();
+  void FormHide();
+  void ListBox1Click();
+  void Button3Click();
+  void Button2Click(QObject* sender);  // "&Ok" (Tag 1) and "&Abbrechen" (Tag 2)
+  void Button4Click();
+  void Button5Click();
+
+  // Empties the list box and fills it from ProfileNames in alphabetical order; nothing is
+  // selected afterwards.
+  void RefillListBox();
+
+  ProgramState& State() { return state_; }
+  const Seams& SeamsInUse() const { return seams_; }
+
+  QListWidget* ListBox1() const { return listBox1_; }
+  QLineEdit* Edit1() const { return edit1_; }
+  QLabel* Label2() const { return label2_; }
+
+  // Closing by any other means than the buttons ends the run with Cancel's result and
+  // leaves ChosenProfileName alone.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, int top);
+  void AddSorted(const QString& name);
+  void LeaveNewNameEntry();
+  void LayOut();
+  // The selected entry's text, or empty when nothing is selected.
+  std::string SelectedName() const;
+  // The typed name as the dialog takes it: at most 255 characters.
+  std::string TypedName() const;
+
   ProgramState& state_;
   Seams seams_;
   QDialog* viewer_ = nullptr;
+
+  QFrame* panel2_;
+  QFrame* panel3_;
+  QFrame* panel1_;
+  QPushButton* button1_;
+  QPushButton* button2_;
+  QPushButton* button3_;
+  QPushButton* button4_;
+  QPushButton* button5_;
+  QLabel* label1_;
+  QLabel* label2_;
+  QLineEdit* edit1_;
+  QListWidget* listBox1_;
 };
 
 }  // namespace vantrosel
