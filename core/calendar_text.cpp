@@ -5,11 +5,11 @@
 namespace vantrosel {
 namespace {
 
-constexpr std::array<const char*, 7> kWeekdays = {
-    "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
-constexpr std::array<const char*, 12> kMonths = {
-    "Januar", "Februar", "M\xC3\xA4rz",   "April",   "Mai",      "Juni",
-    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+constexpr std::array<const char*, 7> kWeekdays = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                                  "Donnerstag", "Freitag", "Samstag"};
+constexpr std::array<const char*, 12> kMonths = {"Januar",    "Februar", "M\xC3\xA4rz", "April",
+                                                 "Mai",       "Juni",    "Juli",        "August",
+                                                 "September", "Oktober", "November",    "Dezember"};
 
 }  // namespace
 
@@ -22,7 +22,10 @@ std::string FormatLongDate(std::chrono::year_month_day date) {
   text += ". ";
   text += (month >= 1 && month <= 12) ? kMonths[month - 1] : "";
   text += ' ';
-  text += std::to_string(static_cast<int>(date.year()));
+  // "yyyy": the year in at least four digits.
+  std::string year = std::to_string(static_cast<int>(date.year()));
+  if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
+  text += year;
   return text;
 }
 

@@ -13,7 +13,7 @@ while IFS= read -r target; do
   # The status is taken apart from the output, so that a crash shows its whole report
   # (the stack comes long before the last lines) and the clean-up still runs.
   status=0
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/" \
     "$corpus" >"$log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then tail -n 12 "$log"; else head -c 30000 "$log"; fi
   rm -rf "$corpus" "$log"
