@@ -1,0 +1,515 @@
+// The profile dialog on its own: a filled program state, the three modes, every refusal, and
+// the delete routine against a real profile file.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "profiles/profile_file.h"
+#include "profiles/profile_names.h"
+#include "tests/ui/profile_test_support.h"
+#include "ui/Anschau/tform3.h"
+#include "ui/Profs/delete_profile.h"
+#include "ui/Profs/tform2.h"
+
+namespace vantrosel {
+namespace {
+
+using testing::Button;
+using testing::ClickEntry;
+using testing::Entries;
+using Names = std::vector<std::string>;
+
+class ProfileDialog : public ::testing::Test {
+ protected:
+  ProfileDialog() {
+    dialog.SetViewer(&viewer);
+    state.ProfileFileName = places.BesideFile().string();
+    state.ProfileNames = {"Default", "Rhein", "Mosel"};
+  }
+
+  int Run(std::uint8_t mode, const std::function<void()>& steps) {
+    state.ProfileDialogMode = mode;
+    return script.Run(dialog, steps);
+  }
+  void Click(const char* button) { Button(dialog, button)->click(); }
+  void TypeNewName(const QString& text) {
+    Click("Button3");
+    testing::TypeText(*dialog.Edit1(), text);
+  }
+  QListWidget& List() { return *dialog.ListBox1(); }
+  int SelectedRow() {
+    const auto selected = List().selectedItems();
+    return selected.isEmpty() ? -1 : List().row(selected.first());
+  }
+
+  ProgramState state;
+  testing::FakeClock clock;
+  testing::RecordingMessages messages;
+  testing::NoPrinting printing;
+  testing::TempPlaces places;
+  Seams seams{clock, messages, printing, places};
+  TForm2 dialog{state, seams};
+  TForm3 viewer{state, seams, &dialog};
+  testing::ModalScript script;
+};
+
+TEST(ProfileNameLookup, IgnoresTheCaseOfAToZOnly) {
+  const Names names = {"Default", "Äpfel", "rhein"};
+  struct Case {
+    const char* name;
+    int index;
+  } cases[] = {{"Default", 0}, {"default", 0}, {"DEFAULT", 0}, {"RHEIN", 2},
+               {"Äpfel", 1},   {"äpfel", -1},  {"Defaul", -1}, {"", -1}};
+  for (const Case& c : cases) EXPECT_EQ(IndexOfProfileName(names, c.name), c.index) << c.name;
+}
+
+struct ModeCase {
+  std::uint8_t mode;
+  const char* caption;
+  bool newShown, deleteShown;
+};
+
+TEST_F(ProfileDialog, EachModeShowsItsCaptionAndButtonsAndASortedListWithNothingSelected) {
+  const ModeCase cases[] = {{0, "Profil laden", false, false},
+                            {1, "Profil speichern", true, false},
+                            {2, "Profil bearbeiten", false, true}};
+  state.ProfileNames = {"Default", "zeller", "Mosel", "Ähre", "rhein"};
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.caption);
+    dialog.Label2()->setText("left over");
+    const int result = Run(c.mode, [&] {
+      EXPECT_EQ(dialog.windowTitle().toStdString(), c.caption);
+      EXPECT_EQ(Button(dialog, "Button3")->isVisible(), c.newShown);
+      EXPECT_EQ(Button(dialog, "Button4")->isVisible(), c.deleteShown);
+      EXPECT_TRUE(Button(dialog, "Button1")->isVisible());
+      EXPECT_TRUE(Button(dialog, "Button5")->isVisible());
+      // German alphabetical order: the umlaut sorts with its letter, case does not split.
+      EXPECT_EQ(Entries(List()), (Names{"Ähre", "Default", "Mosel", "rhein", "zeller"}));
+      EXPECT_EQ(SelectedRow(), -1);
+      EXPECT_TRUE(dialog.Label2()->text().isEmpty());
+      EXPECT_TRUE(dialog.Edit1()->isHidden());
+      Click("Button2");
+    });
+    EXPECT_EQ(result, 2);
+    // After every run the list is empty and the mode buttons are hidden.
+    EXPECT_EQ(List().count(), 0);
+    EXPECT_TRUE(Button(dialog, "Button3")->isHidden());
+    EXPECT_TRUE(Button(dialog, "Button4")->isHidden());
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ProfileDialog, CancelEndsEveryModeWithResultTwoAndNoChosenName) {
+  for (std::uint8_t mode : {0, 1, 2}) {
+    state.ChosenProfileName = "Rhein";
+    EXPECT_EQ(Run(mode, [&] { Click("Button2"); }), 2) << int(mode);
+    EXPECT_EQ(state.ChosenProfileName, "") << int(mode);
+  }
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel"}));
+}
+
+TEST_F(ProfileDialog, ClosingTheWindowGivesCancelsResultAndKeepsTheChosenName) {
+  state.ChosenProfileName = "Mosel";
+  EXPECT_EQ(Run(1, [&] { dialog.close(); }), 2);
+  EXPECT_EQ(state.ChosenProfileName, "Mosel");
+  EXPECT_EQ(Run(0, [&] { dialog.reject(); }), 2);
+  EXPECT_EQ(state.ChosenProfileName, "Mosel");
+}
+
+TEST_F(ProfileDialog, EnterAndEscapeDoNothingOfTheirOwn) {
+  const int result = Run(1, [&] {
+    ClickEntry(List(), "Rhein");
+    for (QWidget* target : {static_cast<QWidget*>(&List()), static_cast<QWidget*>(&dialog)}) {
+      QTest::keyClick(target, Qt::Key_Return);
+      QTest::keyClick(target, Qt::Key_Enter);
+      QTest::keyClick(target, Qt::Key_Escape);
+    }
+    TypeNewName("Saar");
+    QTest::keyClick(dialog.Edit1(), Qt::Key_Return);
+    QTest::keyClick(dialog.Edit1(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Edit1()->text(), "Saar");
+    Click("Button2");
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_EQ(state.ProfileNames.size(), 3u);
+}
+
+TEST_F(ProfileDialog, LoadModeRefusesOkWithoutASelectionAndTakesTheClickedEntry) {
+  const int result = Run(0, [&] {
+    Click("Button1");
+    EXPECT_EQ(messages.informed, (Names{"nicht ausgewählt"}));
+    EXPECT_TRUE(dialog.isVisible());
+    ClickEntry(List(), "Mosel");
+    EXPECT_EQ(dialog.Label2()->text(), "Mosel");
+    Click("Button1");
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(state.ChosenProfileName, "Mosel");
+  EXPECT_EQ(messages.informed.size(), 1u);
+}
+
+TEST_F(ProfileDialog, KeyboardSelectionShowsTheNameAsAClickDoes) {
+  Run(0, [&] {
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_Down);
+    ASSERT_NE(SelectedRow(), -1);
+    EXPECT_EQ(dialog.Label2()->text(), List().item(SelectedRow())->text());
+    Click("Button2");
+  });
+}
+
+TEST_F(ProfileDialog, SaveModeTakesTheSelectedEntryWithoutAsking) {
+  EXPECT_EQ(Run(1,
+                [&] {
+                  ClickEntry(List(), "Rhein");
+                  Click("Button1");
+                }),
+            1);
+  EXPECT_EQ(state.ChosenProfileName, "Rhein");
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel"}));
+}
+
+TEST_F(ProfileDialog, ConfirmedNewNameTakesItsSortedPlaceAndEndsTheList) {
+  messages.whileShown = [&](const std::string&) { EXPECT_TRUE(dialog.isVisible()); };
+  Names listWhenAdded;
+  QObject::connect(List().model(), &QAbstractItemModel::rowsInserted,
+                   [&] { listWhenAdded = Entries(List()); });
+  const int result = Run(1, [&] {
+    ClickEntry(List(), "Rhein");  // a typed name takes precedence over the selection
+    TypeNewName("Neckar");
+    EXPECT_TRUE(dialog.Label2()->text().isEmpty());
+    EXPECT_TRUE(dialog.Edit1()->hasFocus());
+    listWhenAdded.clear();
+    Click("Button1");
+  });
+  EXPECT_EQ(listWhenAdded, (Names{"Default", "Mosel", "Neckar", "Rhein"}));
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(messages.confirmed, (Names{"Profil \"Neckar\"\nwird angelegt"}));
+  EXPECT_EQ(state.ChosenProfileName, "Neckar");
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel", "Neckar"}));
+}
+
+TEST_F(ProfileDialog, ANameDifferingOnlyInAnUmlautsCaseIsNew) {
+  state.ProfileNames = {"Default", "Äpfel"};
+  EXPECT_EQ(Run(1,
+                [&] {
+                  TypeNewName("äpfel");
+                  Click("Button1");
+                }),
+            1);
+  EXPECT_EQ(messages.confirmed, (Names{"Profil \"äpfel\"\nwird angelegt"}));
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Äpfel", "äpfel"}));
+}
+
+TEST_F(ProfileDialog, CancelledConfirmationAddsNothingAndLeavesNewNameEntry) {
+  messages.answers = {false};
+  const int result = Run(1, [&] {
+    TypeNewName("Neckar");
+    Click("Button1");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Edit1()->isHidden());
+    EXPECT_TRUE(dialog.Edit1()->text().isEmpty());
+    EXPECT_EQ(Entries(List()), (Names{"Default", "Mosel", "Rhein"}));
+    Click("Button2");
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(messages.confirmed.size(), 1u);
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel"}));
+}
+
+TEST_F(ProfileDialog, AnEmptyOrBlankNewNameIsNotAChoice) {
+  for (const QString& typed : {QString(), QString("   ")}) {
+    messages.informed.clear();
+    Run(1, [&] {
+      ClickEntry(List(), "Rhein");
+      TypeNewName(typed);
+      Click("Button1");
+      EXPECT_EQ(messages.informed, (Names{"nicht ausgewählt"}));
+      EXPECT_TRUE(dialog.Edit1()->isVisible());
+      EXPECT_EQ(dialog.Edit1()->text(), typed);
+      Click("Button2");
+    });
+  }
+  EXPECT_TRUE(messages.confirmed.empty());
+}
+
+TEST_F(ProfileDialog, ClickingAnEntryAbandonsTheNewNameAndOkTakesTheEntry) {
+  const int result = Run(1, [&] {
+    TypeNewName("Neckar");
+    ClickEntry(List(), "Mosel");
+    EXPECT_TRUE(dialog.Edit1()->isHidden());
+    EXPECT_TRUE(dialog.Edit1()->text().isEmpty());
+    EXPECT_EQ(dialog.Label2()->text(), "Mosel");
+    Click("Button1");
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(state.ChosenProfileName, "Mosel");
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ProfileDialog, ClickingTheAlreadySelectedEntryAlsoAbandonsTheNewName) {
+  Run(1, [&] {
+    ClickEntry(List(), "Mosel");
+    TypeNewName("Neckar");
+    ClickEntry(List(), "Mosel");
+    EXPECT_TRUE(dialog.Edit1()->isHidden());
+    EXPECT_EQ(dialog.Label2()->text(), "Mosel");
+    Click("Button2");
+  });
+}
+
+// Every typed name that the file would keep as a listed name is refused, with the name as
+// the file would store it.
+TEST_F(ProfileDialog, ANewNameThatWouldLandOnAListedProfileExistsAlready) {
+  const std::string long127(127, 'x');
+  state.ProfileNames = {"Default", "Rhein", long127};
+  struct Case {
+    std::string typed, shown;
+  } cases[] = {{"default", "default"},
+               {"RHEIN", "RHEIN"},
+               {"  Rhein  ", "Rhein"},
+               {"\tRhein", "Rhein"},
+               {long127 + "yyy", long127}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages.informed.clear();
+    const int result = Run(1, [&] {
+      Click("Button3");
+      dialog.Edit1()->insert(QString::fromStdString(c.typed));  // pasted: a tab cannot be typed
+      Click("Button1");
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_TRUE(dialog.Edit1()->isHidden());
+      EXPECT_TRUE(dialog.Edit1()->text().isEmpty());
+      Click("Button2");
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(messages.informed, (Names{"\"" + c.shown + "\" existiert bereits"}));
+  }
+  EXPECT_TRUE(messages.confirmed.empty());
+  EXPECT_EQ(state.ProfileNames.size(), 3u);
+}
+
+TEST_F(ProfileDialog, ANewNameIsConfirmedAndKeptAsTheFileStoresIt) {
+  const std::string typed = "  " + std::string(140, 'n') + "  ";
+  const std::string stored(127, 'n');
+  Run(1, [&] {
+    TypeNewName(QString::fromStdString(typed));
+    Click("Button1");
+  });
+  EXPECT_EQ(messages.confirmed, (Names{"Profil \"" + stored + "\"\nwird angelegt"}));
+  EXPECT_EQ(state.ChosenProfileName, stored);
+  EXPECT_EQ(state.ProfileNames.back(), stored);
+}
+
+TEST_F(ProfileDialog, ANameThatCannotBeStoredIsRefusedAndStaysForCorrection) {
+  for (const char* typed :
+       {"Saar=Mosel", "Saar]", ";Saar", "[Saar", "Saar\xE2\x82\xACX\xE6\x97\xA5"}) {
+    SCOPED_TRACE(typed);
+    const std::string problem = ProfileNameProblem(typed);
+    ASSERT_FALSE(problem.empty());
+    messages.informed.clear();
+    const int result = Run(1, [&] {
+      TypeNewName(QString::fromUtf8(typed));
+      Click("Button1");
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_TRUE(dialog.Edit1()->isVisible());
+      EXPECT_EQ(dialog.Edit1()->text(), QString::fromUtf8(typed));
+      Click("Button2");
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(messages.informed, (Names{problem}));
+  }
+  EXPECT_TRUE(messages.confirmed.empty());
+  EXPECT_EQ(state.ProfileNames.size(), 3u);
+}
+
+TEST_F(ProfileDialog, EditModeOkEndsAtOnceAndLeavesTheChosenName) {
+  state.ChosenProfileName = "Rhein";
+  EXPECT_EQ(Run(2, [&] { Click("Button1"); }), 1);
+  EXPECT_EQ(state.ChosenProfileName, "Rhein");
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ProfileDialog, DeleteRefusesNoSelectionAndTheStandardProfile) {
+  const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n[Default]\nNormal=4\n";
+  testing::WriteFile(places.BesideFile(), before);
+  state.ChosenProfileName = "Mosel";
+  Run(2, [&] {
+    Click("Button4");
+    EXPECT_EQ(messages.informed, (Names{"Keine Auswahl getroffen"}));
+    EXPECT_EQ(state.ChosenProfileName, "");
+    ClickEntry(List(), "Default");
+    Click("Button4");
+    EXPECT_EQ(messages.informed.back(), "Standard kann nicht gelöscht werden");
+    EXPECT_EQ(state.ChosenProfileName, "");
+    EXPECT_EQ(Entries(List()), (Names{"Default", "Mosel", "Rhein"}));
+    Click("Button2");
+  });
+  EXPECT_EQ(messages.informed.size(), 2u);
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), before);
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel"}));
+}
+
+TEST_F(ProfileDialog, ViewingNothingIsRefused) {
+  state.ProfileNames = {"Default", "Rhein"};
+  Run(1, [&] {
+    Click("Button5");
+    TypeNewName("Neckar");  // typed but not listed
+    Click("Button5");
+    EXPECT_TRUE(dialog.isVisible());
+    Click("Button2");
+  });
+  EXPECT_EQ(messages.informed,
+            (Names{"was wolln wir denn anschaun?", "was wolln wir denn anschaun?"}));
+}
+
+TEST_F(ProfileDialog, ViewingShowsTheSelectionAndReturnsToTheDialogAsItWas) {
+  Run(0, [&] {
+    ClickEntry(List(), "Rhein");
+    script.OnNextModal(
+        [&](QWidget* shown) {
+          EXPECT_EQ(shown, &viewer);
+          EXPECT_EQ(viewer.windowTitle(), "Profil \"Rhein\"");
+          Button(viewer, "Button1")->click();
+        },
+        &dialog);
+    Click("Button5");
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(state.ChosenProfileName, "Rhein");
+    EXPECT_EQ(List().item(SelectedRow())->text(), "Rhein");
+    EXPECT_EQ(List().count(), 3);
+    Click("Button2");
+  });
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ProfileDialog, ViewingATypedListedNameShowsItAsTypedBeforeTheSelection) {
+  Run(1, [&] {
+    ClickEntry(List(), "Rhein");
+    TypeNewName("default");
+    script.OnNextModal(
+        [&](QWidget*) {
+          EXPECT_EQ(viewer.windowTitle(), "Profil \"default\"");
+          viewer.close();
+        },
+        &dialog);
+    Click("Button5");
+    EXPECT_EQ(state.ChosenProfileName, "default");
+    EXPECT_TRUE(dialog.Edit1()->isVisible());
+    Click("Button2");
+  });
+}
+
+TEST_F(ProfileDialog, ControlsStandWhereTheLayoutPutsThemAndFollowAResize) {
+  struct Place {
+    const char* name;
+    QRect geometry;
+  };
+  const Place layout[] = {{"Panel2", {215, 0, 121, 233}}, {"Button1", {16, 12, 89, 33}},
+                          {"Button2", {16, 52, 89, 33}},  {"Button5", {16, 108, 89, 33}},
+                          {"Button3", {16, 148, 89, 33}}, {"Button4", {16, 188, 89, 33}},
+                          {"Panel3", {0, 0, 215, 233}},   {"Panel1", {1, 1, 213, 44}},
+                          {"Edit1", {52, 8, 153, 24}},    {"ListBox1", {1, 45, 213, 187}}};
+  EXPECT_EQ(dialog.size(), QSize(336, 233));
+  for (const Place& p : layout) {
+    auto* control = dialog.findChild<QWidget*>(p.name);
+    ASSERT_NE(control, nullptr) << p.name;
+    EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+  }
+  EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->pos(), QPoint(8, 12));
+  EXPECT_EQ(dialog.findChild<QLabel*>("Label2")->pos(), QPoint(64, 12));
+  Run(0, [&] {
+    dialog.resize(436, 333);
+    EXPECT_EQ(dialog.findChild<QWidget*>("Panel2")->geometry(), QRect(315, 0, 121, 333));
+    EXPECT_EQ(List().geometry(), QRect(1, 45, 313, 287));
+    Click("Button2");
+  });
+}
+
+// The delete routine with a real profile file beside the executable.
+class DeletingProfiles : public ProfileDialog {
+ protected:
+  DeletingProfiles() {
+    testing::WriteFile(places.BesideFile(),
+                       "[Profile]\nDefault=1\nRhein=1\nMosel=1\nSaar=1\n\n"
+                       "[Rhein]\nNormal=6,5\n\n[Mosel]\nNormal=4\n\n[Default]\nNormal=3\n");
+    state.ProfileNames = {"Default", "Rhein", "Mosel", "Saar"};
+  }
+  ProfileFile File() { return ProfileFile(state.ProfileFileName, places.WindowsDirectory()); }
+  Names Index() {
+    Names names;
+    File().ListKeys("Profile", names);
+    return names;
+  }
+};
+
+TEST_F(DeletingProfiles, RemovesSectionIndexKeyAndListEntryWithNothingSelectedAfterwards) {
+  Run(2, [&] {
+    ClickEntry(List(), "Rhein");
+    Click("Button4");
+    EXPECT_EQ(Entries(List()), (Names{"Default", "Mosel", "Saar"}));
+    EXPECT_EQ(SelectedRow(), -1);
+    EXPECT_EQ(dialog.Label2()->text(), "Rhein");
+    EXPECT_EQ(state.ChosenProfileName, "Rhein");
+    EXPECT_TRUE(dialog.isVisible());
+    Click("Button1");
+  });
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_EQ(Index(), (Names{"Default", "Mosel", "Saar"}));
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Mosel", "Saar"}));
+  EXPECT_EQ(File().ReadValue("Rhein", "Normal", "gone"), "gone");
+  EXPECT_EQ(File().ReadValue("Mosel", "Normal", "gone"), "4");
+  EXPECT_EQ(File().ReadValue("Default", "Normal", "gone"), "3");
+}
+
+TEST_F(DeletingProfiles, AListedProfileWithoutASectionLosesOnlyItsIndexKey) {
+  Run(2, [&] {
+    ClickEntry(List(), "Saar");
+    Click("Button4");
+    Click("Button1");
+  });
+  EXPECT_EQ(Index(), (Names{"Default", "Rhein", "Mosel"}));
+  EXPECT_EQ(File().ReadValue("Rhein", "Normal", "gone"), "6,5");
+  EXPECT_EQ(File().ReadValue("Mosel", "Normal", "gone"), "4");
+}
+
+TEST_F(DeletingProfiles, TheNameIsLookedUpWithTheListsCaseRule) {
+  Run(2, [&] {
+    DeleteProfile("MOSEL", dialog);
+    EXPECT_EQ(Entries(List()), (Names{"Default", "Rhein", "Saar"}));
+    Click("Button1");
+  });
+  EXPECT_EQ(Index(), (Names{"Default", "Rhein", "Saar"}));
+  EXPECT_EQ(File().ReadValue("Mosel", "Normal", "gone"), "gone");
+}
+
+TEST_F(DeletingProfiles, AFailedDeleteChangesNothingAndSaysNothing) {
+  const std::string before = testing::ReadFile(places.BesideFile());
+  std::filesystem::permissions(places.BesideFile(), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+  Run(2, [&] {
+    ClickEntry(List(), "Rhein");
+    Click("Button4");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Entries(List()), (Names{"Default", "Mosel", "Rhein", "Saar"}));
+    EXPECT_EQ(List().item(SelectedRow())->text(), "Rhein");
+    Click("Button1");
+  });
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), before);
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel", "Saar"}));
+}
+
+}  // namespace
+}  // namespace vantrosel
