@@ -1,7 +1,30 @@
 #include "profiles/file_name_rule.h"
-// placeholder until the rule lands
+
+#include "profiles/profile_file.h"
+
 namespace vantrosel {
-std::string BareProfileFileName(const std::filesystem::path& p) { return p.stem().string() + ".INI"; }
-std::string ProfileFileNameBesideExecutable(const ProfilePlaces& places) { return (places.BesideDirectory / BareProfileFileName(places.ExecutablePath)).string(); }
-std::string SettleProfileFileName(const ProfilePlaces& places, std::string_view) { return ProfileFileNameBesideExecutable(places); }
+
+std::string BareProfileFileName(const std::filesystem::path& executablePath) {
+  std::string name = executablePath.filename().string();
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+  return name + ".INI";
+}
+
+std::string ProfileFileNameBesideExecutable(const ProfilePlaces& places) {
+  std::filesystem::path directory = places.BesideDirectory;
+  if (directory.empty()) directory = places.ExecutablePath.parent_path();
+  // Without any directory the name would be taken for the bare name and land elsewhere.
+  if (directory.empty()) directory = ".";
+  return (directory / BareProfileFileName(places.ExecutablePath)).string();
+}
+
+std::string SettleProfileFileName(const ProfilePlaces& places, std::string_view profileName) {
+  const std::string bare = BareProfileFileName(places.ExecutablePath);
+  if (!profileName.empty() &&
+      !ProfileFile(bare, places.BareNameDirectory).ReadValue(profileName, "Normal", "").empty()) {
+    return bare;
+  }
+  return ProfileFileNameBesideExecutable(places);
+}
+
 }  // namespace vantrosel

@@ -9,7 +9,7 @@
 namespace vantrosel {
 
 struct ProfilePlaces {
-  std::filesystem::path ExecutablePath;    // the running executable
+  std::filesystem::path ExecutablePath;     // the running executable
   std::filesystem::path BareNameDirectory;  // where a bare file name resolves
   std::filesystem::path BesideDirectory;    // where "the name beside the executable" lies
 };

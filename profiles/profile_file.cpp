@@ -1,16 +1,157 @@
 #include "profiles/profile_file.h"
-// placeholder until the reader and writer land
+
+#include <chrono>
+#include <optional>
+
+#include "core/text.h"
+#include "profiles/file_access.h"
+#include "profiles/ini_document.h"
+#include "profiles/ini_scan.h"
+#include "profiles/profile_flag.h"
+
 namespace vantrosel {
+namespace {
+
+// Longer than any real read-modify-write takes, short enough not to freeze the window for
+// good when another copy of the program hangs while holding the lock.
+constexpr std::chrono::milliseconds kLockPatience{5000};
+
+ProfileWriteError WriteError(const std::string& fileName) {
+  return ProfileWriteError("Kann nicht nach " + fileName + " schreiben");
+}
+
+// A line break or NUL would end the line early and let the rest of the text stand in the
+// file as lines and sections of its own.
+bool BreaksLines(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// The file's text as it stands now; empty when it cannot be read.
+struct LoadedText {
+  FileBytes bytes;
+  ReadStatus status = ReadStatus::kMissing;
+  IniText text;
+
+  explicit LoadedText(const std::filesystem::path& path) : status(ReadWholeFile(path, bytes)) {
+    if (status == ReadStatus::kRead) text = PrepareIniText(bytes.data.get(), bytes.size);
+  }
+};
+
+class DocumentEdit final : public ProfileEdit {
+ public:
+  DocumentEdit(IniDocument& document, const std::string& fileName)
+      : document_(document), fileName_(fileName) {}
+
+  void WriteValue(std::string_view section, std::string_view key, std::string_view value) override {
+    if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value)) throw WriteError(fileName_);
+    const FileEncoding encoding = document_.Encoding();
+    const RequestedName sectionName = MakeRequestedName(section, encoding);
+    const RequestedName keyName = MakeRequestedName(key, encoding);
+    // Names that would not read back as what was written: a "]" ends the section name early,
+    // "=" splits the key, and a key beginning with ";" or "[" reads as a comment or section.
+    if (sectionName.stored.empty() || sectionName.stored.find(']') != std::string::npos ||
+        keyName.stored.empty() || keyName.stored.find('=') != std::string::npos ||
+        keyName.stored.front() == ';' || keyName.stored.front() == '[') {
+      throw WriteError(fileName_);
+    }
+    document_.SetValue(sectionName, keyName, EncodeFileText(value, encoding));
+    changed_ = true;
+  }
+
+  void WriteFlag(std::string_view section, std::string_view key, bool value) override {
+    WriteValue(section, key, value ? "1" : "0");
+  }
+
+  void RemoveSection(std::string_view section) override {
+    if (BreaksLines(section)) throw WriteError(fileName_);
+    const RequestedName name = MakeRequestedName(section, document_.Encoding());
+    if (!name.stored.empty() && document_.RemoveSection(name)) changed_ = true;
+  }
+
+  bool Changed() const { return changed_; }
+
+ private:
+  IniDocument& document_;
+  const std::string& fileName_;
+  bool changed_ = false;
+};
+
+}  // namespace
+
 ProfileFile::ProfileFile(std::string fileName, std::filesystem::path bareNameDirectory)
-    : fileName_(std::move(fileName)), path_(bareNameDirectory / fileName_) {}
+    : fileName_(std::move(fileName)) {
+  const std::filesystem::path name(fileName_);
+  path_ = name.has_parent_path() ? name : bareNameDirectory / name;
+}
+
 const std::string& ProfileFile::FileName() const { return fileName_; }
+
 const std::filesystem::path& ProfileFile::Path() const { return path_; }
-std::string ProfileFile::ReadValue(std::string_view, std::string_view, std::string_view d) const { return std::string(d); }
-void ProfileFile::WriteValue(std::string_view, std::string_view, std::string_view) {}
-bool ProfileFile::ReadFlag(std::string_view, std::string_view, bool d) const { return d; }
-void ProfileFile::WriteFlag(std::string_view, std::string_view, bool) {}
-void ProfileFile::ListKeys(std::string_view, std::vector<std::string>&) const {}
-void ProfileFile::RemoveSection(std::string_view) {}
-void ProfileFile::Edit(const std::function<void(ProfileEdit&)>&) {}
-void RewriteIndex(ProfileFile&, const std::vector<std::string>&) {}
+
+std::string ProfileFile::ReadValue(std::string_view section, std::string_view key,
+                                   std::string_view defaultValue) const {
+  const LoadedText loaded(path_);
+  if (loaded.status != ReadStatus::kRead) return std::string(defaultValue);
+  const IniText& text = loaded.text;
+  const std::optional<SectionBody> body =
+      FindSection(text, MakeRequestedName(section, text.encoding));
+  if (!body) return std::string(defaultValue);
+  const std::optional<std::string_view> value =
+      FindValue(text, *body, MakeRequestedName(key, text.encoding));
+  if (!value) return std::string(defaultValue);
+  return CutToCharacters(DecodeFileText(*value, text.encoding), kMaxTextCharacters);
+}
+
+void ProfileFile::WriteValue(std::string_view section, std::string_view key,
+                             std::string_view value) {
+  Edit([&](ProfileEdit& edit) { edit.WriteValue(section, key, value); });
+}
+
+bool ProfileFile::ReadFlag(std::string_view section, std::string_view key,
+                           bool defaultValue) const {
+  const std::optional<long long> number = ParseProfileInteger(ReadValue(section, key, ""));
+  return number ? *number != 0 : defaultValue;
+}
+
+void ProfileFile::WriteFlag(std::string_view section, std::string_view key, bool value) {
+  Edit([&](ProfileEdit& edit) { edit.WriteFlag(section, key, value); });
+}
+
+void ProfileFile::ListKeys(std::string_view section, std::vector<std::string>& names) const {
+  const LoadedText loaded(path_);
+  if (loaded.status != ReadStatus::kRead) return;
+  const IniText& text = loaded.text;
+  if (const std::optional<SectionBody> body =
+          FindSection(text, MakeRequestedName(section, text.encoding))) {
+    AppendKeyNames(text, *body, names);
+  }
+}
+
+void ProfileFile::RemoveSection(std::string_view section) {
+  Edit([&](ProfileEdit& edit) { edit.RemoveSection(section); });
+}
+
+void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {
+  ExclusiveFileLock lock;
+  const bool locked = lock.Acquire(LockPathFor(path_), kLockPatience);
+  const LoadedText loaded(path_);
+  IniDocument document(loaded.text);
+  DocumentEdit edit(document, fileName_);
+  changes(edit);
+  // Nothing to change (a section that is not there) succeeds without touching the file.
+  if (!edit.Changed()) return;
+  // A file that exists but cannot be read is never replaced: its content would be lost.
+  if (!locked || loaded.status == ReadStatus::kFailed || !MayReplace(path_) ||
+      !ReplaceFile(path_, document.Serialize())) {
+    throw WriteError(fileName_);
+  }
+}
+
+void RewriteIndex(ProfileFile& file, const std::vector<std::string>& names) {
+  file.Edit([&](ProfileEdit& edit) {
+    edit.RemoveSection("Profile");
+    for (const std::string& name : names) edit.WriteValue("Profile", name, "1");
+  });
+}
+
 }  // namespace vantrosel

@@ -1,6 +1,42 @@
 #include "profiles/profile_names.h"
-// placeholder until the name rules land
+
+#include "core/text.h"
+#include "profiles/ini_names.h"
+#include "profiles/text_encoding.h"
+
 namespace vantrosel {
-std::string StoredProfileName(std::string_view typed) { return std::string(typed); }
-std::string ProfileNameProblem(std::string_view) { return {}; }
+
+std::string StoredProfileName(std::string_view typed) {
+  const std::string cut = CutToCharacters(TrimBlanksAndTabs(typed), kMaxNameCharacters);
+  return std::string(TrimBlanksAndTabs(cut));
+}
+
+std::string ProfileNameProblem(std::string_view typed) {
+  const std::string name = StoredProfileName(typed);
+  if (name.empty()) return "Der Profilname darf nicht leer sein.";
+  for (std::size_t i = 0; i < name.size();) {
+    const Utf8Character c = DecodeUtf8At(name, i);
+    if (!c.valid) return "Der Profilname enthält ungültige Zeichen.";
+    if (c.code < 0x20 || (c.code >= 0x7F && c.code < 0xA0)) {
+      return "Der Profilname darf keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen "
+             "enthalten.";
+    }
+    if (UnicodeToWindows1252(c.code) < 0) {
+      return "Der Profilname enthält das Zeichen „" + name.substr(i, c.length) +
+             "“, das die Profildatei nicht speichern kann.";
+    }
+    i += c.length;
+  }
+  if (name.find('=') != std::string::npos) {
+    return "Der Profilname darf kein Gleichheitszeichen „=“ enthalten.";
+  }
+  if (name.find(']') != std::string::npos) {
+    return "Der Profilname darf keine schließende eckige Klammer „]“ enthalten.";
+  }
+  if (name.front() == ';' || name.front() == '[') {
+    return "Der Profilname darf nicht mit „;“ oder „[“ beginnen.";
+  }
+  return {};
+}
+
 }  // namespace vantrosel

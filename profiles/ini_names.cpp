@@ -1,0 +1,68 @@
+#include "profiles/ini_names.h"
+
+#include "core/text.h"
+
+namespace vantrosel {
+
+std::string_view TrimBlanksAndTabs(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+std::string_view CountingPartOfName(std::string_view fileBytes, FileEncoding encoding) {
+  std::string_view name = TrimBlanksAndTabs(fileBytes);
+  if (name.size() <= kMaxNameCharacters) return name;  // no more characters than bytes
+  if (encoding == FileEncoding::kWindows1252) {
+    name = name.substr(0, kMaxNameCharacters);
+  } else {
+    name = name.substr(0, CutToCharacters(name, kMaxNameCharacters).size());
+  }
+  return TrimBlanksAndTabs(name);
+}
+
+std::string FoldedName(std::string_view fileBytes, FileEncoding encoding) {
+  const std::string_view name = CountingPartOfName(fileBytes, encoding);
+  std::string folded;
+  folded.reserve(name.size());
+  if (encoding == FileEncoding::kWindows1252) {
+    for (const char c : name) {
+      folded += static_cast<char>(FoldWindows1252Byte(static_cast<unsigned char>(c)));
+    }
+    return folded;
+  }
+  for (std::size_t i = 0; i < name.size();) {
+    const Utf8Character c = DecodeUtf8At(name, i);
+    const char32_t code =
+        c.valid ? c.code : Windows1252ToUnicode(static_cast<unsigned char>(name[i]));
+    AppendUtf8(folded, FoldLetterCase(code));
+    i += c.length;
+  }
+  return folded;
+}
+
+RequestedName MakeRequestedName(std::string_view utf8, FileEncoding encoding) {
+  const std::string bytes = EncodeFileText(utf8, encoding);
+  RequestedName name;
+  name.stored = std::string(CountingPartOfName(bytes, encoding));
+  name.folded = FoldedName(name.stored, encoding);
+  return name;
+}
+
+bool NameMatches(std::string_view fileBytes, const RequestedName& name, FileEncoding encoding) {
+  if (encoding == FileEncoding::kUtf8) return FoldedName(fileBytes, encoding) == name.folded;
+  // The common case, without building a string: one byte is one character.
+  const std::string_view part = CountingPartOfName(fileBytes, encoding);
+  if (part.size() != name.folded.size()) return false;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (FoldWindows1252Byte(static_cast<unsigned char>(part[i])) !=
+        static_cast<unsigned char>(name.folded[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace vantrosel

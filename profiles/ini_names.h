@@ -1,0 +1,33 @@
+#pragma once
+// Section and key names as the profile file matches them: blanks (space, tab) around them are
+// ignored, only their first 127 characters count, and letter case does not matter.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "profiles/text_encoding.h"
+
+namespace vantrosel {
+
+inline constexpr std::size_t kMaxNameCharacters = 127;
+
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+std::string_view TrimBlanksAndTabs(std::string_view text);
+
+// A name in the file's bytes as it counts: trimmed, cut to 127 characters, trimmed again.
+std::string_view CountingPartOfName(std::string_view fileBytes, FileEncoding encoding);
+// The form two names are compared in: the counting part with its letters folded.
+std::string FoldedName(std::string_view fileBytes, FileEncoding encoding);
+
+// A name asked for by the program, turned into what the file would hold for it.
+struct RequestedName {
+  std::string stored;  // the bytes a new line gets
+  std::string folded;  // for comparisons
+};
+RequestedName MakeRequestedName(std::string_view utf8, FileEncoding encoding);
+
+// Whether a name as it stands in the file (raw bytes) is the requested one.
+bool NameMatches(std::string_view fileBytes, const RequestedName& name, FileEncoding encoding);
+
+}  // namespace vantrosel

@@ -1,0 +1,40 @@
+#pragma once
+// The profile file's two encodings: Windows-1252 (what the Windows program writes) and UTF-8
+// (files that start with a byte-order mark). Text in memory is always UTF-8.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vantrosel {
+
+enum class FileEncoding { kWindows1252, kUtf8 };
+
+// One character of a UTF-8 text: a byte that does not start a valid sequence is a character
+// of its own with valid == false (and code == that byte).
+struct Utf8Character {
+  char32_t code = 0;
+  std::size_t length = 1;
+  bool valid = false;
+};
+Utf8Character DecodeUtf8At(std::string_view text, std::size_t index);
+void AppendUtf8(std::string& out, char32_t code);
+
+// Every byte maps to a character; the five bytes Windows-1252 leaves undefined map to the
+// control characters of the same number, so that reading never fails.
+char32_t Windows1252ToUnicode(unsigned char byte);
+// The byte for a character, or -1 when Windows-1252 cannot hold it.
+int UnicodeToWindows1252(char32_t code);
+
+// File bytes to UTF-8. In a UTF-8 file a byte that is not valid UTF-8 is read as its
+// Windows-1252 character, so that memory always holds valid UTF-8.
+std::string DecodeFileText(std::string_view bytes, FileEncoding encoding);
+// UTF-8 to file bytes; a character the encoding cannot hold (and any byte of invalid UTF-8)
+// becomes "?".
+std::string EncodeFileText(std::string_view utf8, FileEncoding encoding);
+
+// Lower case of A-Z and of the letters Windows-1252 holds in both cases; others unchanged.
+char32_t FoldLetterCase(char32_t code);
+unsigned char FoldWindows1252Byte(unsigned char byte);
+
+}  // namespace vantrosel
