@@ -47,6 +47,10 @@ class ProfileDialog : public ::testing::Test {
     const auto selected = List().selectedItems();
     return selected.isEmpty() ? -1 : List().row(selected.first());
   }
+  QString SelectedText() {
+    const auto selected = List().selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+  }
 
   ProgramState state;
   testing::FakeClock clock;
@@ -160,8 +164,8 @@ TEST_F(ProfileDialog, KeyboardSelectionShowsTheNameAsAClickDoes) {
   Run(0, [&] {
     List().setFocus();
     QTest::keyClick(&List(), Qt::Key_Down);
-    ASSERT_NE(SelectedRow(), -1);
-    EXPECT_EQ(dialog.Label2()->text(), List().item(SelectedRow())->text());
+    EXPECT_FALSE(SelectedText().isEmpty());
+    EXPECT_EQ(dialog.Label2()->text(), SelectedText());
     Click("Button2");
   });
 }
@@ -386,7 +390,7 @@ TEST_F(ProfileDialog, ViewingShowsTheSelectionAndReturnsToTheDialogAsItWas) {
     EXPECT_FALSE(viewer.isVisible());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(state.ChosenProfileName, "Rhein");
-    EXPECT_EQ(List().item(SelectedRow())->text(), "Rhein");
+    EXPECT_EQ(SelectedText(), "Rhein");
     EXPECT_EQ(List().count(), 3);
     Click("Button2");
   });
@@ -503,7 +507,7 @@ TEST_F(DeletingProfiles, AFailedDeleteChangesNothingAndSaysNothing) {
     Click("Button4");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Entries(List()), (Names{"Default", "Mosel", "Rhein", "Saar"}));
-    EXPECT_EQ(List().item(SelectedRow())->text(), "Rhein");
+    EXPECT_EQ(SelectedText(), "Rhein");
     Click("Button1");
   });
   EXPECT_TRUE(messages.All().empty());

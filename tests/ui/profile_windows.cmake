@@ -9,3 +9,7 @@ add_executable(vantrosel_profile_window_tests
 target_link_libraries(vantrosel_profile_window_tests PRIVATE vantrosel_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(vantrosel_profile_window_tests DISCOVERY_TIMEOUT 60
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+# Screenshots of the dialog and the viewer under Xvfb: scripts/screenshot-dialogs.sh.
+add_executable(vantrosel_profile_window_shots profile_window_shots.cpp profile_test_support.cpp)
+target_link_libraries(vantrosel_profile_window_shots PRIVATE vantrosel_ui Qt6::Test GTest::gtest)
