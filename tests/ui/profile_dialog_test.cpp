@@ -315,22 +315,28 @@ TEST_F(ProfileDialog, ANewNameIsConfirmedAndKeptAsTheFileStoresIt) {
 }
 
 TEST_F(ProfileDialog, ANameThatCannotBeStoredIsRefusedAndStaysForCorrection) {
-  for (const char* typed :
-       {"Saar=Mosel", "Saar]", ";Saar", "[Saar", "Saar\xE2\x82\xACX\xE6\x97\xA5"}) {
-    SCOPED_TRACE(typed);
-    const std::string problem = ProfileNameProblem(typed);
-    ASSERT_FALSE(problem.empty());
+  struct Case {
+    std::string typed, message;
+  } cases[] = {{"Saar=Mosel", ProfileNameProblem("Saar=Mosel")},
+               {"Saar]", ProfileNameProblem("Saar]")},
+               {";Saar", ProfileNameProblem(";Saar")},
+               {"[Saar", ProfileNameProblem("[Saar")},
+               {"Saar\xE6\x97\xA5", ProfileNameProblem("Saar\xE6\x97\xA5")},
+               {"profile", "Der Name „Profile“ ist für die Liste der Profile vergeben."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_FALSE(c.message.empty());
     messages.informed.clear();
     const int result = Run(1, [&] {
-      TypeNewName(QString::fromUtf8(typed));
+      TypeNewName(QString::fromStdString(c.typed));
       Click("Button1");
       EXPECT_TRUE(dialog.isVisible());
       EXPECT_TRUE(dialog.Edit1()->isVisible());
-      EXPECT_EQ(dialog.Edit1()->text(), QString::fromUtf8(typed));
+      EXPECT_EQ(dialog.Edit1()->text().toStdString(), c.typed);
       Click("Button2");
     });
     EXPECT_EQ(result, 2);
-    EXPECT_EQ(messages.informed, (Names{problem}));
+    EXPECT_EQ(messages.informed, (Names{c.message}));
   }
   EXPECT_TRUE(messages.confirmed.empty());
   EXPECT_EQ(state.ProfileNames.size(), 3u);
