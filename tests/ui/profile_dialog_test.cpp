@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,10 +164,12 @@ TEST_F(ProfileDialog, LoadModeRefusesOkWithoutASelectionAndTakesTheClickedEntry)
 
 TEST_F(ProfileDialog, KeyboardSelectionShowsTheNameAsAClickDoes) {
   Run(0, [&] {
-    List().setFocus();
+    List().setFocus(Qt::TabFocusReason);
     QTest::keyClick(&List(), Qt::Key_Down);
-    EXPECT_FALSE(SelectedText().isEmpty());
-    EXPECT_EQ(dialog.Label2()->text(), SelectedText());
+    EXPECT_EQ(SelectedText(), "Default");
+    EXPECT_EQ(dialog.Label2()->text(), "Default");
+    QTest::keyClick(&List(), Qt::Key_Down);
+    EXPECT_EQ(dialog.Label2()->text(), "Mosel");
     Click("Button2");
   });
 }
@@ -442,6 +446,25 @@ TEST_F(ProfileDialog, ControlsStandWhereTheLayoutPutsThemAndFollowAResize) {
     dialog.resize(436, 333);
     EXPECT_EQ(dialog.findChild<QWidget*>("Panel2")->geometry(), QRect(315, 0, 121, 333));
     EXPECT_EQ(List().geometry(), QRect(1, 45, 313, 287));
+    Click("Button2");
+  });
+}
+
+TEST_F(ProfileDialog, AssistiveTechnologyFindsEveryControlByItsName) {
+  Run(2, [&] {
+    const std::pair<const char*, const char*> named[] = {
+        {"Button1", "Ok"},      {"Button2", "Abbrechen"}, {"Button5", "Schau an"},
+        {"Button4", "Löschen"}, {"ListBox1", "Profile"},  {"Edit1", "Profil:"}};
+    for (const auto& [object, name] : named) {
+      QAccessibleInterface* control =
+          QAccessible::queryAccessibleInterface(dialog.findChild<QWidget*>(object));
+      ASSERT_NE(control, nullptr) << object;
+      EXPECT_EQ(control->text(QAccessible::Name).toStdString(), name) << object;
+    }
+    // The first control of the tab order has the focus, and Tab walks the buttons in order.
+    EXPECT_EQ(QApplication::focusWidget(), Button(dialog, "Button1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Button(dialog, "Button2"));
     Click("Button2");
   });
 }

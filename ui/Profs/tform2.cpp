@@ -52,6 +52,21 @@ QFrame* MakePanel(const char* name, QWidget* parent) {
   return panel;
 }
 
+// A list box that, like the platform's own, has no current entry until the user picks one:
+// the first arrow key then selects the first entry instead of the second.
+class ProfileList final : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (selectedItems().isEmpty()) {
+      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+  }
+};
+
 QString Quoted(const std::string& name) { return '"' + QString::fromStdString(name) + '"'; }
 
 }  // namespace
@@ -101,7 +116,7 @@ TForm2::TForm2(ProgramState& state, Seams seams, QWidget* parent)
   edit1_->setAccessibleName("Profil:");
   edit1_->setGeometry(52, 8, 153, 24);
   edit1_->hide();
-  listBox1_ = new QListWidget(panel3_);
+  listBox1_ = new ProfileList(panel3_);
   listBox1_->setObjectName("ListBox1");
   listBox1_->setAccessibleName("Profile");
   listBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
