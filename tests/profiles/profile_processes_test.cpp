@@ -55,6 +55,7 @@ TEST(ProfileFileCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileInFull
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
   long seen = 0;
+  int roundsWithWrites = 0;
   for (int round = 0; round < 300; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -67,10 +68,11 @@ TEST(ProfileFileCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileInFull
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     const long generation = GenerationInFile(file);
     ASSERT_GE(generation, seen) << "round " << round << ": torn or older file";
+    if (generation > seen) ++roundsWithWrites;
     seen = generation;
   }
-  // Otherwise the kills all came before the first write and proved nothing.
-  EXPECT_GT(seen, 300);
+  // Otherwise the kills mostly came before the first write and proved little.
+  EXPECT_GE(roundsWithWrites, 50) << seen << " writes";
   // A killed writer's lock does not keep the next one out.
   EXPECT_NO_THROW(SaveGeneration(file, seen + 1));
   EXPECT_EQ(GenerationInFile(file), seen + 1);
