@@ -1,10 +1,44 @@
+// Program start: the toolkit in German, the three windows, the event loop.
+
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "ui/Anschau/tform3.h"
+#include "ui/Profs/tform2.h"
+#include "ui/Sg/tform1.h"
+#include "ui/common/program_state.h"
+#include "ui/common/system_seams.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle("Vantrosel");
-  window.show();
-  return app.exec();
+  QApplication::setApplicationName("Vantrosel");
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrosel.svg")));
+
+  // The print dialog and the standard buttons speak German like the rest of the program.
+  const QLocale german(QLocale::German, QLocale::Germany);
+  QLocale::setDefault(german);
+  QTranslator qtTranslations;
+  if (qtTranslations.load(german, "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTranslations);
+  }
+
+  vantrosel::ProgramState state;
+  vantrosel::SystemClock clock;
+  vantrosel::SystemMessages messages;
+  vantrosel::SystemPrinting printing;
+  vantrosel::SystemPlaces places;
+  const vantrosel::Seams seams{clock, messages, printing, places};
+
+  vantrosel::TForm1 form1(state, seams);
+  vantrosel::TForm2 form2(state, seams, &form1);
+  vantrosel::TForm3 form3(state, seams, &form1);
+  form1.SetProfileDialog(&form2);
+  form2.SetViewer(&form3);
+  form1.show();
+  app.exec();
+  return 0;
 }

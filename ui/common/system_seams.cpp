@@ -1,11 +1,88 @@
 #include "ui/common/system_seams.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include "ui/common/window_printing.h"
+
 namespace vantrosel {
+namespace {
+
+// A message box that places itself in the middle of the screen, whatever window is active.
+class CentredMessageBox final : public QMessageBox {
+ public:
+  CentredMessageBox(QMessageBox::Icon icon, const QString& text) : QMessageBox(ParentWindow()) {
+    setObjectName("MessageBox");
+    setIcon(icon);
+    setWindowTitle(MessageBoxTitle());
+    setText(text);
+    setTextFormat(Qt::PlainText);  // names typed by users are never markup
+    setWindowModality(Qt::ApplicationModal);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // settles the box's final size
+    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+  }
+
+ private:
+  // The box stays above the window it interrupts; its place is the screen's centre anyway.
+  static QWidget* ParentWindow() { return QApplication::activeWindow(); }
+};
+
+}  // namespace
+
+QString MessageBoxTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 QDateTime SystemClock::Now() const { return QDateTime::currentDateTime(); }
+
+void SystemMessages::Inform(const QString& text) {
+  CentredMessageBox box(QMessageBox::NoIcon, text);
+  QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+bool SystemMessages::Confirm(const QString& text) {
+  CentredMessageBox box(QMessageBox::NoIcon, text);
+  QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton("&Abbrechen", QMessageBox::RejectRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == ok;
+}
+
+void SystemMessages::Error(const QString& text) {
+  CentredMessageBox box(QMessageBox::Critical, text);
+  QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
+  printer.setCopyCount(1);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName("PrintDialog1");
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void SystemPrinting::Print(QPrinter& printer, QWidget& clientArea) {
+  PrintClientArea(printer, clientArea);
+}
 
 std::filesystem::path SystemPlaces::ExecutablePath() const {
   return QCoreApplication::applicationFilePath().toStdString();

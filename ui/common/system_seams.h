@@ -11,11 +11,29 @@ class SystemClock final : public Clock {
   QDateTime Now() const override;
 };
 
+// Message boxes centred on the screen, titled with the executable's file name.
+class SystemMessages final : public Messages {
+ public:
+  void Inform(const QString& text) override;
+  bool Confirm(const QString& text) override;
+  void Error(const QString& text) override;
+};
+
+// Qt's print dialog and the window printed as an image of its physical size.
+class SystemPrinting final : public Printing {
+ public:
+  bool Ask(QPrinter& printer, QWidget* parent) override;
+  void Print(QPrinter& printer, QWidget& clientArea) override;
+};
+
 class SystemPlaces final : public Places {
  public:
   std::filesystem::path ExecutablePath() const override;
   std::filesystem::path WindowsDirectory() const override;
   std::filesystem::path BesideDirectory() const override;
 };
+
+// The title of every message box: the executable's file name with its extension.
+QString MessageBoxTitle();
 
 }  // namespace vantrosel

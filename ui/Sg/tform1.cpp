@@ -1,0 +1,280 @@
+// The main window's life (creation, clock, closing) and its input handlers.
+
+#include "ui/Sg/tform1.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <chrono>
+
+#include "core/calendar_text.h"
+#include "core/clock_time.h"
+#include "core/decimal.h"
+#include "core/drift.h"
+#include "ui/Sg/tform1_parts.h"
+#include "ui/common/spin_button.h"
+
+namespace vantrosel {
+namespace {
+
+int TagOf(const QObject* sender) { return sender != nullptr ? sender->property("Tag").toInt() : 0; }
+
+std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string TextOf(const QLabel* label) { return label->text().toStdString(); }
+
+std::chrono::year_month_day ToYearMonthDay(const QDate& date) {
+  return std::chrono::year_month_day{std::chrono::year{date.year()},
+                                     std::chrono::month{static_cast<unsigned>(date.month())},
+                                     std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+}  // namespace
+
+TForm1::TForm1(ProgramState& state, Seams seams, QWidget* parent)
+    : QWidget(parent), state_(state), seams_(seams) {
+  BuildLayout();
+  ConnectHandlers();
+  timer1_->start();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers() {
+  connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  for (QLineEdit* edit : {editwo_, editnorm_, editmin_, editmax_, edit1_}) {
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { editnormChange(edit); });
+  }
+  for (QLineEdit* edit : {editzeit_, zeitvorgabeedit_}) {
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { editzeitChange(edit); });
+  }
+  // Like a click: only a change to checked counts, by the user or by the program.
+  connect(radiojetzt_, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) jetztClick();
+  });
+  connect(radiofest_, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) festClick();
+  });
+  for (const char* name : {"LabelZeit", "Labelwo", "GLabel", "Label1"}) {
+    auto* label = findChild<CaptionLabel*>(name);
+    connect(label, &CaptionLabel::clicked, this, [this, label] { Label1Click(label); });
+  }
+  for (SpinButton* spin : {spinButton1_, spinButton2_, spinButton3_, spinButton4_, spinButton5_}) {
+    connect(spin, &SpinButton::downClick, this, [this, spin] { SpinButton1DownClick(spin); });
+    connect(spin, &SpinButton::upClick, this, [this, spin] { SpinButton1UpClick(spin); });
+  }
+  connect(speedButton1_, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(speedButton2_, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+  connect(speedButton3_, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+  connect(speedButton4_, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+  connect(speedButton5_, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+}
+
+void TForm1::FormCreate() {
+  state_.NormWerte = std::make_unique<TWerte>(60, 0, 200);
+  state_.MinWerte = std::make_unique<TWerte>(30, 0, 200);
+  state_.MaxWerte = std::make_unique<TWerte>(70, 0, 200);
+  state_.OffsetWerte = std::make_unique<TWerte>(0, 0, 200);
+  state_.WoWerte = std::make_unique<TWerte>(7164, 0, 10000);
+  state_.DriftInputs.StartMinutes = 0;
+  LoadProfile("Default");
+  state_.LoadedProfileDate.clear();
+  state_.LoadedProfileTime.clear();
+  radiofest_->setChecked(false);
+  radiojetzt_->setChecked(true);
+  const QTime now = seams_.clock.Now().time();
+  state_.StartupTimeText = FormatClockTime(now.hour(), now.minute());
+  zeitvorgabeedit_->setText(QString::fromStdString(state_.StartupTimeText));
+  zeitvorgabeedit_->setEnabled(false);
+  zeitvorgabeedit_->update();
+  state_.DriftInputs.UseNow = radiojetzt_->isChecked();
+  for (QLineEdit* edit : {editnorm_, editmax_, editmin_, editwo_, edit1_}) editnormChange(edit);
+  Timer1Timer();
+  editzeit_->setText(zeitjetzt_->text());
+  state_.DriftInputs.StartMinutes = ParseClockTime(TextOf(editzeit_));
+  state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(zeitjetzt_));
+  ShowProfileCaption("Default", true);
+}
+
+void TForm1::Timer1Timer() {
+  const QTime time = seams_.clock.Now().time();
+  zeitjetzt_->setText(QString::fromStdString(FormatClockTime(time.hour(), time.minute())));
+  FitToText(zeitjetzt_);
+  state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(zeitjetzt_));
+  const QDate today = seams_.clock.Now().date();
+  datumLabel_->setText(QString::fromStdString(FormatLongDate(ToYearMonthDay(today))));
+  FitToText(datumLabel_);
+  // Right-aligned: a long weekday and month move the date to the left.
+  datumLabel_->move(OuterWidth() - datumLabel_->width() - 10, datumLabel_->y());
+  Recalculate();
+}
+
+void TForm1::FormClose() {
+  state_.NormWerte.reset();
+  state_.MinWerte.reset();
+  state_.MaxWerte.reset();
+  state_.OffsetWerte.reset();
+  state_.WoWerte.reset();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TForm1::Recalculate() {
+  const DriftResult result = ComputeDrift(state_.DriftInputs);
+  auto show = [](QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    FitToText(label);
+  };
+  show(label12_, result.ElapsedText);
+  show(label10_, result.Rows[0].DistanceText);
+  show(label11_, result.Rows[0].PositionText);
+  show(label19_, result.Rows[1].DistanceText);
+  show(label20_, result.Rows[1].PositionText);
+  show(label22_, result.Rows[2].DistanceText);
+  show(label23_, result.Rows[2].PositionText);
+}
+
+void TForm1::editnormChange(QObject* sender) {
+  const auto* edit = qobject_cast<const QLineEdit*>(sender);
+  if (edit == nullptr) return;
+  const int tag = TagOf(sender);
+  const std::uint8_t decimals = tag == 5 ? 0 : 1;
+  const std::int32_t value = ParseDecimal(TextOf(edit), decimals);
+  if (value < 0) {
+    seams_.messages.Inform("falscher Wert");
+    return;
+  }
+  DriftInputs& inputs = state_.DriftInputs;
+  auto store = [value](std::int32_t& input, std::unique_ptr<TWerte>& werte) {
+    input = value;
+    if (werte) werte->Value = value;
+  };
+  switch (tag) {
+    case 1:
+      store(inputs.StartPlace, state_.WoWerte);
+      break;
+    case 2:
+      store(inputs.SpeedNormal, state_.NormWerte);
+      break;
+    case 3:
+      store(inputs.SpeedMin, state_.MinWerte);
+      break;
+    case 4:
+      store(inputs.SpeedMax, state_.MaxWerte);
+      break;
+    case 5:
+      store(inputs.AddedMinutes, state_.OffsetWerte);
+      break;
+    default:
+      break;
+  }
+  Recalculate();
+}
+
+void TForm1::editzeitChange(QObject* sender) {
+  const auto* edit = qobject_cast<const QLineEdit*>(sender);
+  if (edit == nullptr) return;
+  const std::int32_t minutes = ParseClockTime(TextOf(edit));
+  if (minutes < 0) {
+    seams_.messages.Inform("falsche Zeit");
+    return;
+  }
+  switch (TagOf(sender)) {
+    case 0:
+      state_.DriftInputs.StartMinutes = minutes;
+      break;
+    case 2:
+      state_.DriftInputs.FixedMinutes = minutes;
+      break;
+    default:
+      break;
+  }
+  Recalculate();
+}
+
+void TForm1::jetztClick() {
+  state_.DriftInputs.UseNow = true;
+  zeitvorgabeedit_->setEnabled(false);
+  TryFocus(editzeit_);
+  Timer1Timer();
+}
+
+void TForm1::festClick() {
+  state_.DriftInputs.UseNow = radiojetzt_->isChecked();
+  zeitvorgabeedit_->setEnabled(true);
+  if (radiofest_->isChecked()) TryFocus(zeitvorgabeedit_);
+  Timer1Timer();
+}
+
+void TForm1::Label1Click(QObject* sender) {
+  const auto* label = qobject_cast<const QLabel*>(sender);
+  if (label != nullptr && label->buddy() != nullptr) label->buddy()->setFocus(Qt::MouseFocusReason);
+}
+
+namespace {
+
+struct SpinTarget {
+  std::unique_ptr<TWerte>* werte;
+  std::int32_t step;
+  std::uint8_t decimals;
+};
+
+SpinTarget SpinTargetOf(ProgramState& state, int tag) {
+  switch (tag) {
+    case 1:
+      return {&state.NormWerte, 5, 1};
+    case 2:
+      return {&state.MinWerte, 5, 1};
+    case 3:
+      return {&state.MaxWerte, 5, 1};
+    case 4:
+      return {&state.WoWerte, 1, 1};
+    case 5:
+      return {&state.OffsetWerte, 1, 0};
+    default:
+      return {nullptr, 0, 0};
+  }
+}
+
+// Steps the bounded value and hands its text to the edit, whose change handler does the rest.
+void StepSpin(ProgramState& state, QObject* sender, int direction) {
+  const auto* spin = qobject_cast<const SpinButton*>(sender);
+  if (spin == nullptr) return;
+  const SpinTarget target = SpinTargetOf(state, TagOf(sender));
+  if (target.werte == nullptr || !*target.werte) return;
+  TWerte& werte = **target.werte;
+  const std::int32_t value = werte.Step(direction * target.step);
+  if (auto* edit = qobject_cast<QLineEdit*>(spin->FocusControl())) {
+    edit->setText(QString::fromStdString(werte.FormatDecimal(value, target.decimals)));
+  }
+}
+
+}  // namespace
+
+void TForm1::SpinButton1DownClick(QObject* sender) { StepSpin(state_, sender, -1); }
+
+void TForm1::SpinButton1UpClick(QObject* sender) { StepSpin(state_, sender, +1); }
+
+void TForm1::SpeedButton1Click() { close(); }
+
+void TForm1::SpeedButton2Click() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (seams_.printing.Ask(*printer_, this)) seams_.printing.Print(*printer_, *this);
+}
+
+int TForm1::OuterWidth() const { return frameGeometry().width(); }
+
+void TForm1::TryFocus(QWidget* control) {
+  // Mirrors a focus request that fails on a hidden or disabled window: it is dropped.
+  if (!isVisible() || !isEnabled() || !control->isEnabled()) return;
+  control->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace vantrosel

@@ -1,0 +1,238 @@
+// The main window's profile actions: loading a profile into the inputs, its caption, saving
+// the inputs as a profile and opening the dialog for editing.
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <chrono>
+#include <exception>
+
+#include "core/calendar_text.h"
+#include "core/clock_time.h"
+#include "core/decimal.h"
+#include "core/text.h"
+#include "profiles/file_name_rule.h"
+#include "profiles/profile_file.h"
+#include "ui/Sg/tform1.h"
+#include "ui/Sg/tform1_parts.h"
+#include "ui/common/profile_access.h"
+
+namespace vantrosel {
+namespace {
+
+constexpr std::string_view kDefault = "Default";
+constexpr std::string_view kIndex = "Profile";
+
+std::string TodayText(const Clock& clock) {
+  const QDate date = clock.Now().date();
+  return FormatLongDate(std::chrono::year_month_day{
+      std::chrono::year{date.year()}, std::chrono::month{static_cast<unsigned>(date.month())},
+      std::chrono::day{static_cast<unsigned>(date.day())}});
+}
+
+std::string TimeText(const Clock& clock) {
+  const QTime time = clock.Now().time();
+  return FormatClockTime(time.hour(), time.minute());
+}
+
+// Checks or unchecks like the program sets a radio button: checking runs the button's click
+// handler and unchecks its neighbour; unchecking runs nothing and may leave neither checked.
+void SetChecked(QRadioButton* radio, bool checked) {
+  if (radio->isChecked() == checked) return;
+  if (checked) {
+    radio->setChecked(true);
+    return;
+  }
+  radio->setAutoExclusive(false);
+  radio->setChecked(false);
+  radio->setAutoExclusive(true);
+}
+
+// Clears ProfileLoadBusy on every way out of a load.
+class LoadBusy {
+ public:
+  explicit LoadBusy(bool& flag) : flag_(flag) { flag_ = true; }
+  ~LoadBusy() { flag_ = false; }
+  LoadBusy(const LoadBusy&) = delete;
+  LoadBusy& operator=(const LoadBusy&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void TForm1::FillProfileNames() {
+  state_.ProfileNames.clear();
+  const ProfileFile file = OpenProfileFile(state_, seams_.places);
+  file.ListKeys(kIndex, state_.ProfileNames);
+  if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefault);
+}
+
+bool TForm1::ProfileDialogConfirmed() {
+  return profileDialog_ != nullptr && profileDialog_->exec() == 1;
+}
+
+void TForm1::LoadProfile(const std::string& requested) {
+  LoadBusy busy(state_.ProfileLoadBusy);
+  std::string name = CutToCharacters(requested, kMaxTextCharacters);
+
+  // Every load decides anew which file the following accesses use.
+  try {
+    const ProfilePlaces places = ToProfilePlaces(seams_.places);
+    state_.ProfileFileName = BareProfileFileName(places.ExecutablePath);
+    state_.ProfileFileName = SettleProfileFileName(places, name);
+  } catch (const std::exception&) {
+  }
+  try {
+    FillProfileNames();
+  } catch (const std::exception&) {
+  }
+
+  bool asked = false;
+  if (name.empty() && state_.ProfileNames.size() > 1) {
+    asked = true;
+    if (!ProfileDialogConfirmed()) {
+      state_.ProfileNames.clear();
+      return;
+    }
+    name = state_.ChosenProfileName;
+  } else if (name.empty() && state_.ProfileNames.size() == 1) {
+    name = state_.ProfileNames.front();
+  }
+  state_.ProfileNames.clear();
+  const bool fromButton = requested.empty();
+  if (name.empty()) name = kDefault;
+  // Taken without asking: the caption must name this profile, not an earlier choice.
+  if (fromButton && !asked) state_.ChosenProfileName = name;
+  ApplyProfile(name);
+}
+
+void TForm1::ApplyProfile(const std::string& name) {
+  // A failure while applying ends the load quietly; what was applied stays.
+  try {
+    const ProfileFile file = OpenProfileFile(state_, seams_.places);
+    DriftInputs& inputs = state_.DriftInputs;
+    auto number = [&](std::string text, std::uint8_t decimals, std::int32_t& input,
+                      std::unique_ptr<TWerte>& werte, QLineEdit* edit) {
+      const std::int32_t value = ParseDecimal(text, decimals);
+      input = value;
+      if (werte) werte->Value = value;
+      edit->setText(QString::fromStdString(text));
+    };
+    std::string normal = file.ReadValue(name, "Normal", "");
+    if (normal.empty()) normal = "5";
+    number(normal, 1, inputs.SpeedNormal, state_.NormWerte, editnorm_);
+    number(file.ReadValue(name, "Min", "2"), 1, inputs.SpeedMin, state_.MinWerte, editmin_);
+    number(file.ReadValue(name, "Max", "6"), 1, inputs.SpeedMax, state_.MaxWerte, editmax_);
+    number(file.ReadValue(name, "Von wo", "716,5"), 1, inputs.StartPlace, state_.WoWerte, editwo_);
+    number(file.ReadValue(name, "Offset", "0"), 0, inputs.AddedMinutes, state_.OffsetWerte, edit1_);
+    if (name == kDefault) return;
+
+    const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
+    inputs.FixedMinutes = ParseClockTime(fixed);
+    zeitvorgabeedit_->setText(QString::fromStdString(fixed));
+    SetChecked(radiojetzt_, file.ReadFlag(name, "Jetzt", true));
+    SetChecked(radiofest_, file.ReadFlag(name, "Fest", false));
+    const std::string start = file.ReadValue(name, "Von Zeit", state_.StartupTimeText);
+    inputs.StartMinutes = ParseClockTime(start);
+    editzeit_->setText(QString::fromStdString(start));
+    state_.LoadedProfileDate = file.ReadValue(name, "Datum", TodayText(seams_.clock));
+    state_.LoadedProfileTime = file.ReadValue(name, "Zeit", TimeText(seams_.clock));
+  } catch (const std::exception&) {
+  }
+}
+
+void TForm1::ShowProfileCaption(const std::string& name, bool current) {
+  std::string caption;
+  if (current) {
+    caption = "aktuelles Profil";
+  } else if (name == kDefault) {
+    caption = "Profil \"" + name + "\" (Standard)";
+  } else {
+    caption = "Profil \"" + name + "\" vom " + state_.LoadedProfileDate + " / " +
+              state_.LoadedProfileTime;
+  }
+  label2_->setText(QString::fromStdString(CutToCharacters(caption, kMaxTextCharacters)));
+  FitToText(label2_);
+  // Centred on the window; a caption wider than the window overhangs both edges.
+  label2_->move((OuterWidth() - label2_->width()) / 2, label2_->y());
+}
+
+void TForm1::SpeedButton4Click() {
+  if (state_.ProfileLoadBusy) return;
+  state_.ProfileDialogMode = 0;
+  LoadProfile("");
+  if (!state_.ChosenProfileName.empty()) ShowProfileCaption(state_.ChosenProfileName, false);
+  for (QLineEdit* edit : {editnorm_, editmax_, editmin_, editwo_, edit1_}) editnormChange(edit);
+  Timer1Timer();
+  state_.DriftInputs.NowMinutes = ParseClockTime(zeitjetzt_->text().toStdString());
+}
+
+void TForm1::SpeedButton3Click() {
+  try {
+    FillProfileNames();
+  } catch (const std::exception&) {
+    state_.ProfileNames.assign(1, std::string(kDefault));
+  }
+  state_.ProfileDialogMode = 1;
+  state_.ChosenProfileName.clear();
+  if (!ProfileDialogConfirmed()) {
+    state_.ProfileNames.clear();
+    return;
+  }
+  if (state_.ChosenProfileName.empty()) state_.ChosenProfileName = kDefault;
+  bool failed = false;
+  std::string error;
+  try {
+    SaveProfile(state_.ChosenProfileName);
+  } catch (const std::exception& e) {
+    failed = true;
+    error = e.what();
+  }
+  state_.ProfileNames.clear();
+  if (failed) seams_.messages.Error(QString::fromStdString(error) + ".");
+}
+
+void TForm1::SaveProfile(const std::string& profile) {
+  const std::string fixed = profile != kDefault && radiojetzt_->isChecked()
+                                ? zeitjetzt_->text().toStdString()
+                                : zeitvorgabeedit_->text().toStdString();
+  const std::string date = TodayText(seams_.clock);
+  const std::string time = TimeText(seams_.clock);
+  const std::vector<std::string>& names = state_.ProfileNames;
+  auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
+
+  // The index and the profile in one replacement: a failure leaves the file as it was.
+  ProfileFile file = OpenProfileFile(state_, seams_.places);
+  file.Edit([&](ProfileEdit& edit) {
+    edit.RemoveSection(kIndex);
+    for (const std::string& name : names) edit.WriteValue(kIndex, name, "1");
+    edit.WriteValue(profile, "Normal", text(editnorm_));
+    edit.WriteValue(profile, "Min", text(editmin_));
+    edit.WriteValue(profile, "Max", text(editmax_));
+    edit.WriteValue(profile, "Von wo", text(editwo_));
+    edit.WriteValue(profile, "Offset", text(edit1_));
+    edit.WriteValue(profile, "Vorgabezeit", fixed);
+    edit.WriteValue(profile, "Von Zeit", text(editzeit_));
+    edit.WriteFlag(profile, "Jetzt", false);
+    edit.WriteFlag(profile, "Fest", true);
+    edit.WriteValue(profile, "Datum", date);
+    edit.WriteValue(profile, "Zeit", time);
+  });
+}
+
+void TForm1::SpeedButton5Click() {
+  try {
+    FillProfileNames();
+  } catch (const std::exception&) {
+    state_.ProfileNames.assign(1, std::string(kDefault));
+  }
+  state_.ProfileDialogMode = 2;
+  state_.ChosenProfileName.clear();
+  if (profileDialog_ != nullptr) profileDialog_->exec();
+  state_.ProfileNames.clear();
+}
+
+}  // namespace vantrosel

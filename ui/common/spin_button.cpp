@@ -1,0 +1,133 @@
+#include "ui/common/spin_button.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+
+namespace vantrosel {
+namespace {
+
+constexpr int kFirstRepeatMilliseconds = 400;
+constexpr int kRepeatMilliseconds = 100;
+
+}  // namespace
+
+SpinHalf::SpinHalf(Direction direction, QWidget* parent)
+    : QAbstractButton(parent), direction_(direction) {
+  setObjectName(direction == Direction::Up ? "Up" : "Down");
+  setFocusPolicy(Qt::NoFocus);  // the spin button as a whole takes the focus
+  setAutoRepeat(true);
+  setAutoRepeatDelay(kFirstRepeatMilliseconds);
+  setAutoRepeatInterval(kRepeatMilliseconds);
+}
+
+void SpinHalf::SetFocusMarked(bool marked) {
+  if (focusMarked_ == marked) return;
+  focusMarked_ = marked;
+  update();
+}
+
+void SpinHalf::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  option.initFrom(this);
+  option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+  QStyleOption arrow = option;
+  const int side = std::max(3, std::min(width(), height()) - 6);
+  arrow.rect = QRect(0, 0, side, side);
+  arrow.rect.moveCenter(rect().center());
+  if (isDown()) arrow.rect.translate(1, 1);
+  painter.drawPrimitive(
+      direction_ == Direction::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+      arrow);
+
+  if (focusMarked_) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+SpinButton::SpinButton(QWidget* parent)
+    : QWidget(parent),
+      up_(new SpinHalf(SpinHalf::Direction::Up, this)),
+      down_(new SpinHalf(SpinHalf::Direction::Down, this)),
+      focused_(up_) {
+  setFocusPolicy(Qt::TabFocus);
+  connect(up_, &QAbstractButton::clicked, this, &SpinButton::upClick);
+  connect(down_, &QAbstractButton::clicked, this, &SpinButton::downClick);
+  up_->installEventFilter(this);
+  down_->installEventFilter(this);
+}
+
+void SpinButton::SetAccessibleNames(const QString& name) {
+  setAccessibleName(name);
+  up_->setAccessibleName(name + " erhöhen");
+  down_->setAccessibleName(name + " verringern");
+}
+
+void SpinButton::resizeEvent(QResizeEvent*) {
+  const int upper = height() / 2;
+  up_->setGeometry(0, 0, width(), upper);
+  down_->setGeometry(0, upper, width(), height() - upper);
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+      SetFocusedHalf(up_);
+      up_->click();
+      break;
+    case Qt::Key_Down:
+      SetFocusedHalf(down_);
+      down_->click();
+      break;
+    case Qt::Key_Space:
+      focused_->click();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void SpinButton::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  focused_->SetFocusMarked(true);
+}
+
+void SpinButton::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  focused_->SetFocusMarked(false);
+}
+
+bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    SetFocusedHalf(watched == up_ ? up_ : down_);
+    // Pressing a half puts the cursor into the edit it steps, as typing goes on there.
+    QWidget* control = focusControl_.data();
+    if (control != nullptr && control->isEnabled() && control->isVisible() &&
+        (control->focusPolicy() & Qt::TabFocus) != 0) {
+      if (!control->hasFocus()) control->setFocus(Qt::MouseFocusReason);
+    } else if (!hasFocus()) {
+      setFocus(Qt::MouseFocusReason);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SpinButton::SetFocusedHalf(SpinHalf* half) {
+  if (focused_ == half) return;
+  focused_->SetFocusMarked(false);
+  focused_ = half;
+  focused_->SetFocusMarked(hasFocus());
+}
+
+}  // namespace vantrosel

@@ -1,0 +1,64 @@
+#pragma once
+// A spin button: an up half over a down half, each an accessible push button. A half counts
+// a click when the mouse is released over it and repeats it while held (first after 400 ms,
+// then every 100 ms). With the focus, Up and Down click their half and the space bar clicks
+// the half that has the focus.
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+
+namespace vantrosel {
+
+class SpinHalf : public QAbstractButton {
+  Q_OBJECT
+ public:
+  enum class Direction { Up, Down };
+  SpinHalf(Direction direction, QWidget* parent);
+  Direction direction() const { return direction_; }
+  // Drawn with a focus mark while its spin button has the focus and this is the focused half.
+  void SetFocusMarked(bool marked);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Direction direction_;
+  bool focusMarked_ = false;
+};
+
+class SpinButton : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SpinButton(QWidget* parent = nullptr);
+
+  // The edit that a mouse press on either half gives the focus to (when it can take it).
+  void SetFocusControl(QWidget* control) { focusControl_ = control; }
+  QWidget* FocusControl() const { return focusControl_; }
+  SpinHalf* UpHalf() const { return up_; }
+  SpinHalf* DownHalf() const { return down_; }
+  SpinHalf* FocusedHalf() const { return focused_; }
+  // Names the control and both halves for assistive technology.
+  void SetAccessibleNames(const QString& name);
+
+ signals:
+  void upClick();
+  void downClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SetFocusedHalf(SpinHalf* half);
+
+  SpinHalf* up_;
+  SpinHalf* down_;
+  SpinHalf* focused_;
+  QPointer<QWidget> focusControl_;
+};
+
+}  // namespace vantrosel
