@@ -1,0 +1,75 @@
+# Installing Vantrosel as a desktop program in the freedesktop places, and the Debian package.
+# Included once from the top-level CMakeLists.txt, after the executable target exists.
+
+include(GNUInstallDirs)
+
+# The reverse-DNS id names the desktop entry, the icon and the metainfo; the program looks for
+# its desktop entry under this name to know it is installed (ui/common/install_location.h).
+set(VANTROSEL_APP_ID "io.github.vantrosel.Vantrosel")
+set(VANTROSEL_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(VANTROSEL_ICON_SVG "${PROJECT_SOURCE_DIR}/ui/common/icons/vantrosel.svg")
+
+install(TARGETS vantrosel RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_APP_ID}.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${VANTROSEL_ICON_SVG}" RENAME "${VANTROSEL_APP_ID}.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+
+# The PNG sizes are rendered from the same SVG at build time, through Qt's SVG module, so they
+# always match the icon the program shows. The tool is not instrumented: sanitizer or fuzzer
+# flags would only make the build fail on Qt's own leaks at exit.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Svg)
+add_executable(vantrosel_render_icon "${PROJECT_SOURCE_DIR}/data/render_icon.cpp")
+target_link_libraries(vantrosel_render_icon PRIVATE Qt6::Gui Qt6::Svg)
+target_compile_options(vantrosel_render_icon PRIVATE -Wall -Wextra -Wpedantic
+                       $<$<BOOL:${VANTROSEL_WERROR}>:-Werror>)
+set(_vantrosel_pngs "")
+foreach(size IN LISTS VANTROSEL_ICON_SIZES)
+  set(dir "${PROJECT_BINARY_DIR}/data/icons/${size}x${size}")
+  set(png "${dir}/${VANTROSEL_APP_ID}.png")
+  add_custom_command(
+    OUTPUT "${png}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
+    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:vantrosel_render_icon> "${VANTROSEL_ICON_SVG}" "${png}" ${size}
+    DEPENDS vantrosel_render_icon "${VANTROSEL_ICON_SVG}"
+    COMMENT "Rendering the ${size}x${size} program icon"
+    VERBATIM)
+  list(APPEND _vantrosel_pngs "${png}")
+  install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+add_custom_target(vantrosel_icons ALL DEPENDS ${_vantrosel_pngs})
+
+# Debian package: `cpack -G DEB` in the build folder gives vantrosel_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantrosel)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Vantrosel")
+set(CPACK_PACKAGE_CONTACT "Vantrosel maintainers <maintainers@users.noreply.c-seed-4b881e86.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drift calculator for river rescue crews")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Vantrosel estimates how far something floating in a river has drifted\n"
+  "since it was seen. Crews enter the time and river kilometre of the\n"
+  "sighting, an expected, a minimum and a maximum flow speed and some added\n"
+  "minutes; the window shows the elapsed time, the distances drifted and the\n"
+  "river kilometres reached. Inputs are kept as named profiles. The user\n"
+  "interface is German.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/vantrosel/vantrosel")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The libraries the executable links come from dpkg-shlibdeps; these are what it loads or reads
+# at run time without linking: German texts of Qt's dialogs, the caption font, the SVG picture
+# and icon plugins, and the platform plugins.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(VANTROSEL_RUNTIME_PACKAGES qt6-translations-l10n fonts-liberation libqt6svg6 qt6-qpa-plugins)
+list(JOIN VANTROSEL_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+include(CPack)
+
+if(VANTROSEL_BUILD_TESTS)
+  add_subdirectory("${PROJECT_SOURCE_DIR}/tests/install" "${PROJECT_BINARY_DIR}/tests/install")
+endif()

@@ -1,0 +1,24 @@
+# The files an install of Vantrosel consists of, relative to its prefix, sorted.
+# Needs APP_ID, BINDIR, DATADIR and ICON_SIZES (comma-separated) to be set.
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+function(vantrosel_expected_files out)
+  set(files
+      "${BINDIR}/vantrosel"
+      "${DATADIR}/applications/${APP_ID}.desktop"
+      "${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
+      "${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg")
+  foreach(size IN LISTS ICON_SIZES)
+    list(APPEND files "${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
+  endforeach()
+  list(SORT files)
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# Fails with both lists when they differ.
+function(vantrosel_expect_same_files what expected actual)
+  if(NOT "${expected}" STREQUAL "${actual}")
+    string(REPLACE ";" "\n  " e "${expected}")
+    string(REPLACE ";" "\n  " a "${actual}")
+    message(FATAL_ERROR "${what}: the files differ.\nexpected:\n  ${e}\nfound:\n  ${a}")
+  endif()
+endfunction()

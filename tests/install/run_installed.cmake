@@ -1,0 +1,23 @@
+# Starts the installed executable headless, with a home of its own, and expects it to be still
+# running after a few seconds (it has no way to end by itself), having written nothing into the
+# installed tree.
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
+file(REMOVE_RECURSE "${HOME_DIR}")
+file(MAKE_DIRECTORY "${HOME_DIR}")
+set(ENV{HOME} "${HOME_DIR}")
+set(ENV{XDG_CONFIG_HOME} "${HOME_DIR}/.config")
+set(ENV{XDG_DATA_HOME} "${HOME_DIR}/.local/share")
+set(ENV{XDG_RUNTIME_DIR} "${HOME_DIR}/runtime")
+file(MAKE_DIRECTORY "${HOME_DIR}/runtime")
+file(CHMOD "${HOME_DIR}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${PREFIX}/${BINDIR}/vantrosel" TIMEOUT 3
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result MATCHES "timeout")
+  message(FATAL_ERROR "the installed program ended at start (${result}):\n${out}\n${err}")
+endif()
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT found)
+vantrosel_expected_files(expected)
+vantrosel_expect_same_files("installed tree after a run" "${expected}" "${found}")
