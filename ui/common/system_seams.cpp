@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "ui/common/install_location.h"
 #include "ui/common/window_printing.h"
 
 namespace vantrosel {
@@ -93,7 +94,9 @@ std::filesystem::path SystemPlaces::WindowsDirectory() const {
 }
 
 std::filesystem::path SystemPlaces::BesideDirectory() const {
-  return QCoreApplication::applicationDirPath().toStdString();
+  return ProfileDirectory(
+      QCoreApplication::applicationDirPath().toStdString(),
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 }
 
 }  // namespace vantrosel
