@@ -15,6 +15,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Vantrosel");
+  QApplication::setDesktopFileName("io.github.vantrosel.Vantrosel");
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrosel.svg")));
 
   // The print dialog and the standard buttons speak German like the rest of the program.
