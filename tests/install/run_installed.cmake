@@ -1,6 +1,6 @@
 # Starts the installed executable headless, with a home of its own, and expects it to be still
 # running after a few seconds (it has no way to end by itself), having written nothing into the
-# installed tree.
+# installed tree and having taken the user's data directory as the place of its profile file.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
 file(REMOVE_RECURSE "${HOME_DIR}")
@@ -21,3 +21,7 @@ file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*
 list(SORT found)
 vantrosel_expected_files(expected)
 vantrosel_expect_same_files("installed tree after a run" "${expected}" "${found}")
+# Start-up loads the profile "Default", which settles the file's place and creates its folder.
+if(NOT IS_DIRECTORY "${HOME_DIR}/.local/share/Vantrosel")
+  message(FATAL_ERROR "the installed program did not take ~/.local/share/Vantrosel for its profile file")
+endif()
