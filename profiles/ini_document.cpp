@@ -55,13 +55,13 @@ std::string_view IniDocument::LineText(const Line& line) const {
   return source.substr(line.offset, line.length);
 }
 
-IniDocument::Line IniDocument::OwnLine(std::string_view text) {
+IniDocument::Line IniDocument::OwnLine(std::initializer_list<std::string_view> pieces) {
   Line line;
   line.offset = arena_.size();
-  line.length = text.size();
+  for (const std::string_view piece : pieces) arena_.append(piece);
+  line.length = arena_.size() - line.offset;
   line.owned = true;
   line.ending = newline_;
-  arena_.append(text);
   return line;
 }
 
@@ -78,7 +78,7 @@ IniDocument::Section& IniDocument::FindOrAddSection(const RequestedName& name) {
     section.isNew = true;
     section.newFolded = name.folded;
     section.body = std::make_unique<Body>();
-    section.body->lines.push_back(OwnLine("[" + name.stored + "]"));
+    section.body->lines.push_back(OwnLine({"[", name.stored, "]"}));
     sections_.push_back(std::move(section));
   }
   cachedFolded_ = name.folded;
@@ -113,23 +113,20 @@ IniDocument::Body& IniDocument::Materialize(Section& section) {
 void IniDocument::SetValue(const RequestedName& section, const RequestedName& key,
                            std::string_view value) {
   Body& body = Materialize(FindOrAddSection(section));
-  if (const auto found = body.keys.find(key.folded); found != body.keys.end()) {
+  const std::size_t at = body.lastKey + 1;
+  if (const auto [found, added] = body.keys.try_emplace(key.folded, at); !added) {
     Line& line = body.lines[found->second];
     // The key keeps its place and the case of its name; only the value changes.
     const std::string_view old = LineText(line);
-    const std::string text =
-        std::string(TrimBlanksAndTabs(old.substr(0, old.find('=')))) + "=" + std::string(value);
+    const std::string name(TrimBlanksAndTabs(old.substr(0, old.find('='))));
     const std::string_view ending = line.ending;
-    line = OwnLine(text);
+    line = OwnLine({name, "=", value});
     line.ending = ending;
     return;
   }
-  std::string text;
-  text.reserve(key.stored.size() + 1 + value.size());
-  text.append(key.stored).append("=").append(value);
-  const std::size_t at = body.lastKey + 1;
-  body.lines.insert(body.lines.begin() + static_cast<std::ptrdiff_t>(at), OwnLine(text));
-  body.keys.emplace(key.folded, at);  // every key lies before the insertion point
+  // Every key lies before the insertion point, so the indices in `keys` stay right.
+  body.lines.insert(body.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                    OwnLine({key.stored, "=", value}));
   body.lastKey = at;
 }
 

@@ -3,6 +3,7 @@
 // that are changed are taken apart into lines; everything else is written back byte for byte.
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +57,8 @@ class IniDocument {
   Section& FindOrAddSection(const RequestedName& name);
   Body& Materialize(Section& section);
   std::string_view LineText(const Line& line) const;
-  Line OwnLine(std::string_view text);
+  // A new line in the arena: the pieces one after the other.
+  Line OwnLine(std::initializer_list<std::string_view> pieces);
   void AppendLine(std::string& out, const Line& line) const;
 
   IniText text_;

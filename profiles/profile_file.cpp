@@ -23,7 +23,10 @@ ProfileWriteError WriteError(const std::string& fileName) {
 // A line break or NUL would end the line early and let the rest of the text stand in the
 // file as lines and sections of its own.
 bool BreaksLines(std::string_view text) {
-  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+  for (const char c : text) {
+    if (c == '\r' || c == '\n' || c == '\0') return true;
+  }
+  return false;
 }
 
 // The file's text as it stands now; empty when it cannot be read.
@@ -43,9 +46,9 @@ class DocumentEdit final : public ProfileEdit {
       : document_(document), fileName_(fileName) {}
 
   void WriteValue(std::string_view section, std::string_view key, std::string_view value) override {
-    if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value)) throw WriteError(fileName_);
+    const RequestedName& sectionName = SectionName(section);
+    if (BreaksLines(key) || BreaksLines(value)) throw WriteError(fileName_);
     const FileEncoding encoding = document_.Encoding();
-    const RequestedName sectionName = MakeRequestedName(section, encoding);
     const RequestedName keyName = MakeRequestedName(key, encoding);
     // Names that would not read back as what was written: a "]" ends the section name early,
     // "=" splits the key, and a key beginning with ";" or "[" reads as a comment or section.
@@ -63,17 +66,28 @@ class DocumentEdit final : public ProfileEdit {
   }
 
   void RemoveSection(std::string_view section) override {
-    if (BreaksLines(section)) throw WriteError(fileName_);
-    const RequestedName name = MakeRequestedName(section, document_.Encoding());
+    const RequestedName& name = SectionName(section);
     if (!name.stored.empty() && document_.RemoveSection(name)) changed_ = true;
   }
 
   bool Changed() const { return changed_; }
 
  private:
+  // Runs of writes go to one section (a whole index, a whole profile): its name is made once.
+  const RequestedName& SectionName(std::string_view section) {
+    if (BreaksLines(section)) throw WriteError(fileName_);
+    if (!lastSection_ || *lastSection_ != section) {
+      lastSectionName_ = MakeRequestedName(section, document_.Encoding());
+      lastSection_ = std::string(section);
+    }
+    return lastSectionName_;
+  }
+
   IniDocument& document_;
   const std::string& fileName_;
   bool changed_ = false;
+  std::optional<std::string> lastSection_;
+  RequestedName lastSectionName_;
 };
 
 }  // namespace

@@ -121,6 +121,10 @@ std::string EncodeFileText(std::string_view utf8, FileEncoding encoding) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
     const Utf8Character c = DecodeUtf8At(utf8, i);
     if (!c.valid) {
       out += '?';
