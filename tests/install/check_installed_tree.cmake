@@ -40,3 +40,10 @@ foreach(needle "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.d
     message(FATAL_ERROR "the metainfo lacks ${needle}")
   endif()
 endforeach()
+
+# The screenshot the metainfo names lies in the repository under the path its address ends in.
+string(REGEX MATCH "<image>https://raw\\.githubusercontent\\.com/[^/]+/[^/]+/[^/]+/([^<]+)</image>"
+       image "${metainfo}")
+if(NOT image OR NOT EXISTS "${SOURCE_DIR}/${CMAKE_MATCH_1}")
+  message(FATAL_ERROR "the metainfo's screenshot is not in the repository: ${image}")
+endif()
