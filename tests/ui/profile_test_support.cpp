@@ -93,8 +93,8 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-QPushButton* Button(QWidget& window, const char* name) {
-  auto* button = window.findChild<QPushButton*>(name);
+QAbstractButton* Button(QWidget& window, const char* name) {
+  auto* button = window.findChild<QAbstractButton*>(name);
   EXPECT_NE(button, nullptr) << name;
   return button;
 }

@@ -15,7 +15,7 @@
 #include "ui/common/seams.h"
 
 class QListWidget;
-class QPushButton;
+class QAbstractButton;
 
 namespace vantrosel::testing {
 
@@ -85,7 +85,7 @@ class ModalScript {
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 
-QPushButton* Button(QWidget& window, const char* name);
+QAbstractButton* Button(QWidget& window, const char* name);
 // Selects the entry with this text by a mouse click, as a user does.
 void ClickEntry(QListWidget& list, const QString& text);
 std::vector<std::string> Entries(const QListWidget& list);

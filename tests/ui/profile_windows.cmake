@@ -5,6 +5,7 @@ add_executable(vantrosel_profile_window_tests
   profile_test_support.cpp
   profile_dialog_test.cpp
   profile_viewer_test.cpp
+  profile_flows_test.cpp
 )
 target_link_libraries(vantrosel_profile_window_tests PRIVATE vantrosel_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(vantrosel_profile_window_tests DISCOVERY_TIMEOUT 60

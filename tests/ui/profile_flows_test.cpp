@@ -1,0 +1,444 @@
+// Profile actions end to end: the main window's tool buttons, the real modal runs of the
+// profile dialog and the viewer, and the profile file beside the executable.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "profiles/profile_file.h"
+#include "tests/ui/profile_test_support.h"
+#include "ui/Anschau/tform3.h"
+#include "ui/Profs/tform2.h"
+#include "ui/Sg/tform1.h"
+#include "ui/common/system_seams.h"
+
+namespace vantrosel {
+namespace {
+
+using testing::Button;
+using testing::ClickEntry;
+using testing::Entries;
+using Names = std::vector<std::string>;
+
+// The file the program writes, with its line ends made plain for comparing.
+std::string Plain(std::string bytes) {
+  std::string plain;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    plain += bytes[i];
+  }
+  return plain;
+}
+
+const char* const kRheinSection =
+    "[Rhein]\n"
+    "Normal=6,5\n"
+    "Min=3\n"
+    "Max=7\n"
+    "Von wo=716,4\n"
+    "Offset=10\n"
+    "Vorgabezeit=14:30\n"
+    "Von Zeit=12:15\n"
+    "Jetzt=0\n"
+    "Fest=1\n"
+    "Datum=Montag, 8. Januar 1996\n"
+    "Zeit=14:42\n";
+
+class ProfileFlows : public ::testing::Test {
+ protected:
+  ProfileFlows() {
+    // The worked example's moment of saving: Monday, 8 January 1996, 14:42.
+    clock.now = QDateTime(QDate(1996, 1, 8), QTime(14, 42));
+  }
+
+  // The three windows as the program creates them, once the file (if any) is in place.
+  void Start() { Start(seams); }
+  void Start(const Seams& with) {
+    form1 = std::make_unique<TForm1>(state, with);
+    form2 = std::make_unique<TForm2>(state, with);
+    form3 = std::make_unique<TForm3>(state, with, form2.get());
+    form2->SetViewer(form3.get());
+    form1->SetProfileDialog(form2.get());
+    form1->show();
+    messages.informed.clear();
+  }
+  ~ProfileFlows() override {
+    form3.reset();
+    form2.reset();
+    form1.reset();
+  }
+
+  // Clicks a tool button of the main window; steps runs inside the dialog it opens.
+  void ClickTool(const char* button, const std::function<void()>& steps) {
+    bool ran = false;
+    script.OnNextModal(
+        [&](QWidget* shown) {
+          ran = true;
+          EXPECT_EQ(shown, form2.get());
+          steps();
+        },
+        nullptr);
+    Button(*form1, button)->click();
+    EXPECT_TRUE(ran) << button << ": the profile dialog did not open";
+  }
+  void ClickToolWithoutDialog(const char* button) {
+    Button(*form1, button)->click();
+    EXPECT_FALSE(form2->isVisible());
+  }
+  void Save(const std::function<void()>& steps) { ClickTool("SpeedButton3", steps); }
+  void SaveAsNew(const QString& name) {
+    Save([&] {
+      Button(*form2, "Button3")->click();
+      testing::TypeText(*form2->Edit1(), name);
+      Button(*form2, "Button1")->click();
+    });
+  }
+  void SaveOver(const QString& name) {
+    Save([&] {
+      ClickEntry(*form2->ListBox1(), name);
+      Button(*form2, "Button1")->click();
+    });
+  }
+  void Load(const QString& name) {
+    ClickTool("SpeedButton4", [&] {
+      ClickEntry(*form2->ListBox1(), name);
+      Button(*form2, "Button1")->click();
+    });
+  }
+
+  QLineEdit* Edit(const char* name) { return form1->findChild<QLineEdit*>(name); }
+  QRadioButton* Radio(const char* name) { return form1->findChild<QRadioButton*>(name); }
+  QString Caption() { return form1->findChild<QLabel*>("Label2")->text(); }
+  // Types into a field of the main window as a user does: select all, then the new text.
+  void Type(const char* field, const QString& text) {
+    QLineEdit* edit = Edit(field);
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+      testing::TypeText(*edit, text);
+    }
+  }
+  // The worked example's inputs.
+  void EnterTheWorkedExample() {
+    Type("editzeit", "12:15");
+    Type("editwo", "716,4");
+    Type("editnorm", "6,5");
+    Type("editmin", "3");
+    Type("editmax", "7");
+    Type("Edit1", "10");
+    Radio("radiofest")->click();
+    Type("zeitvorgabeedit", "14:30");
+  }
+  std::string FileText() { return Plain(testing::ReadFile(places.BesideFile())); }
+  ProfileFile File() {
+    return ProfileFile(places.BesideFile().string(), places.WindowsDirectory());
+  }
+  Names Index() {
+    Names names;
+    File().ListKeys("Profile", names);
+    return names;
+  }
+
+  ProgramState state;
+  testing::FakeClock clock;
+  testing::RecordingMessages messages;
+  testing::NoPrinting printing;
+  testing::TempPlaces places;
+  Seams seams{clock, messages, printing, places};
+  std::unique_ptr<TForm1> form1;
+  std::unique_ptr<TForm2> form2;
+  std::unique_ptr<TForm3> form3;
+  testing::ModalScript script;
+};
+
+TEST_F(ProfileFlows, TheFirstSaveWithoutAFileWritesTheIndexAndTheNewProfile) {
+  Start();
+  EnterTheWorkedExample();
+  messages.informed.clear();
+  Save([&] {
+    EXPECT_EQ(form2->windowTitle(), "Profil speichern");
+    EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Default"}));
+    Button(*form2, "Button3")->click();
+    testing::TypeText(*form2->Edit1(), "Rhein");
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(messages.confirmed, (Names{"Profil \"Rhein\"\nwird angelegt"}));
+  EXPECT_EQ(FileText(), std::string("[Profile]\nDefault=1\nRhein=1\n\n") + kRheinSection);
+  EXPECT_TRUE(messages.informed.empty());
+  EXPECT_TRUE(messages.errors.empty());
+}
+
+TEST_F(ProfileFlows, ASecondNewProfileMovesTheIndexBehindTheFirstAndFollowsIt) {
+  Start();
+  EnterTheWorkedExample();
+  SaveAsNew("Rhein");
+  Radio("radiojetzt")->click();
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(15, 7));
+  form1->Timer1Timer();
+  SaveAsNew("Mosel");
+  EXPECT_EQ(FileText(), std::string(kRheinSection) +
+                            "\n[Profile]\nDefault=1\nRhein=1\nMosel=1\n\n"
+                            "[Mosel]\nNormal=6,5\nMin=3\nMax=7\nVon wo=716,4\nOffset=10\n"
+                            "Vorgabezeit=15:07\nVon Zeit=12:15\nJetzt=0\nFest=1\n"
+                            "Datum=Montag, 8. Januar 1996\nZeit=15:07\n");
+}
+
+TEST_F(ProfileFlows, SavingOverAProfileKeepsItsKeysInPlaceAndAsksNothing) {
+  testing::WriteFile(places.BesideFile(), std::string("[Profile]\nDefault=1\nRhein=1\n\n") +
+                                              kRheinSection + "Notiz=Pegel Kaub\n");
+  Start();
+  Type("editnorm", "8");
+  Type("editwo", "500");
+  SaveOver("Rhein");
+  EXPECT_TRUE(messages.confirmed.empty());
+  const std::string text = FileText();
+  EXPECT_EQ(text.find("[Rhein]\nNormal=8\nMin=2\nMax=6\nVon wo=500\n"), 0u) << text;
+  EXPECT_NE(text.find("Zeit=14:42\nNotiz=Pegel Kaub\n"), std::string::npos) << text;
+  EXPECT_EQ(Index(), (Names{"Default", "Rhein"}));
+  EXPECT_GT(text.find("[Profile]"), text.find("Notiz"));  // the index is written anew at the end
+}
+
+TEST_F(ProfileFlows, SavingTheStandardProfileWhileNowIsSelectedKeepsTheFixedTimeField) {
+  Start();
+  ASSERT_TRUE(Radio("radiojetzt")->isChecked());
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(16, 20));
+  form1->Timer1Timer();
+  const QString fixed = Edit("zeitvorgabeedit")->text();
+  SaveOver("Default");
+  EXPECT_EQ(File().ReadValue("Default", "Vorgabezeit", "-"), fixed.toStdString());
+  EXPECT_NE(fixed, "16:20");
+  EXPECT_EQ(File().ReadValue("Default", "Jetzt", "-"), "0");
+  EXPECT_EQ(File().ReadValue("Default", "Fest", "-"), "1");
+  EXPECT_EQ(File().ReadValue("Default", "Zeit", "-"), "16:20");
+  EXPECT_EQ(Index(), (Names{"Default"}));
+}
+
+TEST_F(ProfileFlows, CancelInTheSaveDialogWritesNothing) {
+  Start();
+  Save([&] { Button(*form2, "Button2")->click(); });
+  EXPECT_FALSE(std::filesystem::exists(places.BesideFile()));
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ProfileFlows, LoadingTheOnlyListedProfileAsksNothing) {
+  testing::WriteFile(places.BesideFile(), "[Profile]\nDefault=1\n\n[Default]\nNormal=4\nMin=1\n");
+  Start();
+  Type("editnorm", "9");
+  ClickToolWithoutDialog("SpeedButton4");
+  EXPECT_EQ(Edit("editnorm")->text(), "4");
+  EXPECT_EQ(Edit("editmin")->text(), "1");
+  EXPECT_EQ(Caption(), "Profil \"Default\" (Standard)");
+}
+
+TEST_F(ProfileFlows, LoadingFromSeveralNamesTakesTheChosenProfile) {
+  testing::WriteFile(places.BesideFile(),
+                     std::string("[Profile]\nDefault=1\nRhein=1\n\n") + kRheinSection);
+  Start();
+  ClickTool("SpeedButton4", [&] {
+    EXPECT_EQ(form2->windowTitle(), "Profil laden");
+    EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Default", "Rhein"}));
+    ClickEntry(*form2->ListBox1(), "Rhein");
+    Button(*form2, "Button1")->click();
+  });
+  const std::pair<const char*, const char*> fields[] = {
+      {"editnorm", "6,5"},         {"editmin", "3"}, {"editmax", "7"},
+      {"editwo", "716,4"},         {"Edit1", "10"},  {"editzeit", "12:15"},
+      {"zeitvorgabeedit", "14:30"}};
+  for (const auto& [field, text] : fields) EXPECT_EQ(Edit(field)->text(), text) << field;
+  EXPECT_TRUE(Radio("radiofest")->isChecked());
+  EXPECT_FALSE(Radio("radiojetzt")->isChecked());
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, 65);
+  EXPECT_EQ(state.DriftInputs.AddedMinutes, 10);
+  EXPECT_EQ(Caption(), "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
+  EXPECT_TRUE(messages.informed.empty());
+}
+
+TEST_F(ProfileFlows, CancellingTheLoadChangesNoInputAndNoCaption) {
+  testing::WriteFile(places.BesideFile(),
+                     std::string("[Profile]\nDefault=1\nRhein=1\n\n") + kRheinSection);
+  Start();
+  Type("editnorm", "9");
+  const QString caption = Caption();
+  ClickTool("SpeedButton4", [&] {
+    ClickEntry(*form2->ListBox1(), "Rhein");
+    Button(*form2, "Button2")->click();
+  });
+  EXPECT_EQ(Edit("editnorm")->text(), "9");
+  EXPECT_EQ(Edit("editwo")->text(), "716,5");
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, 90);
+  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
+  EXPECT_EQ(Caption(), caption);
+}
+
+TEST_F(ProfileFlows, AProfileSavedWhileNowRanLoadsAsFixedAtTheTimeOfSaving) {
+  Start();
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(15, 7));
+  form1->Timer1Timer();
+  SaveAsNew("Mosel");
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(18, 30));
+  form1->Timer1Timer();
+  Type("zeitvorgabeedit", "9:00");
+  Load("Mosel");
+  EXPECT_TRUE(Radio("radiofest")->isChecked());
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "15:07");
+  EXPECT_EQ(state.DriftInputs.FixedMinutes, 15 * 60 + 7);
+  EXPECT_FALSE(state.DriftInputs.UseNow);
+}
+
+TEST_F(ProfileFlows, TheViewerShowsWhatTheFileHoldsFromEveryMode) {
+  testing::WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\nSaar=1\n\n" +
+                                              std::string(kRheinSection) +
+                                              "\n[Saar]\nNormal=abc\n\n[Default]\nNormal=3\n"
+                                              "Datum=Freitag, 5. Januar 1996\nZeit=7:00\n");
+  Start();
+  const auto view = [&](const char* entry, const std::string& bottom, const char* normal) {
+    script.OnNextModal(
+        [&, bottom, normal](QWidget* shown) {
+          EXPECT_EQ(shown, form3.get());
+          EXPECT_EQ(form3->findChild<QLabel*>("Label15")->text().toStdString(), bottom);
+          EXPECT_EQ(form3->findChild<QLabel*>("Label6")->text().toStdString(), normal);
+          Button(*form3, "Button1")->click();
+        },
+        form2.get());
+    if (entry != nullptr) ClickEntry(*form2->ListBox1(), entry);
+    Button(*form2, "Button5")->click();
+  };
+  ClickTool("SpeedButton4", [&] {
+    view("Default", "Standard!", "3");
+    view("Saar", "Montag, 8. Januar 1996 / 14:42", "abc");  // no date, no time: the clock's
+    Button(*form2, "Button2")->click();
+  });
+  Save([&] {
+    Button(*form2, "Button3")->click();
+    testing::TypeText(*form2->Edit1(), "default");
+    view(nullptr, "Freitag, 5. Januar 1996 / 7:00", "3");
+    Button(*form2, "Button2")->click();
+  });
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ProfileFlows, DeletingInTheEditDialogRemovesTheProfileAtOnce) {
+  testing::WriteFile(places.BesideFile(),
+                     std::string("[Profile]\nDefault=1\nRhein=1\nMosel=1\n\n") + kRheinSection +
+                         "\n[Mosel]\nNormal=4\n");
+  Start();
+  ClickTool("SpeedButton5", [&] {
+    EXPECT_EQ(form2->windowTitle(), "Profil bearbeiten");
+    ClickEntry(*form2->ListBox1(), "Default");
+    Button(*form2, "Button4")->click();
+    EXPECT_EQ(messages.informed, (Names{"Standard kann nicht gelöscht werden"}));
+    ClickEntry(*form2->ListBox1(), "Rhein");
+    Button(*form2, "Button4")->click();
+    EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Default", "Mosel"}));
+    EXPECT_TRUE(form2->ListBox1()->selectedItems().isEmpty());
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(Index(), (Names{"Default", "Mosel"}));
+  EXPECT_EQ(File().ReadValue("Rhein", "Normal", "gone"), "gone");
+  EXPECT_EQ(File().ReadValue("Mosel", "Normal", "gone"), "4");
+}
+
+TEST_F(ProfileFlows, ASaveIntoAReadOnlyFileShowsTheErrorAndChangesNothing) {
+  const std::string before = std::string("[Profile]\nDefault=1\nRhein=1\n\n") + kRheinSection;
+  testing::WriteFile(places.BesideFile(), before);
+  namespace fs = std::filesystem;
+  fs::permissions(places.BesideFile(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Start();
+  Type("editnorm", "8");
+  const QString caption = Caption();
+  SaveAsNew("Mosel");
+  EXPECT_EQ(messages.errors,
+            (Names{"Kann nicht nach " + places.BesideFile().string() + " schreiben."}));
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), before);
+  // The window goes on as before.
+  EXPECT_EQ(Caption(), caption);
+  Type("editnorm", "7");
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, 70);
+  EXPECT_TRUE(form1->isVisible());
+}
+
+// The toolkit's boxes themselves, each a modal run of its own above the dialog or the window.
+TEST_F(ProfileFlows, TheRealBoxesAskAndTellAboveTheDialogAndTheWindow) {
+  testing::WriteFile(places.BesideFile(), "[Profile]\nDefault=1\n");
+  namespace fs = std::filesystem;
+  fs::permissions(places.BesideFile(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  SystemMessages boxes;
+  Start(Seams{clock, boxes, printing, places});
+  struct Shown {
+    std::string text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<std::string> buttons;
+  };
+  std::vector<Shown> shown;
+  // Records the box that opens above `below` and presses its button labelled `press`.
+  const std::function<void(const QWidget*, QString, std::function<void()>)> answer =
+      [&](const QWidget* below, QString press, std::function<void()> then) {
+        script.OnNextModal(
+            [&, press, then](QWidget* modal) {
+              auto* box = qobject_cast<QMessageBox*>(modal);
+              ASSERT_NE(box, nullptr);
+              Shown seen{
+                  box->text().toStdString(), box->windowTitle().toStdString(), box->icon(), {}};
+              for (QAbstractButton* b : box->buttons())
+                seen.buttons.push_back(b->text().toStdString());
+              shown.push_back(seen);
+              if (then) then();
+              for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == press) b->click();
+              }
+            },
+            below);
+      };
+  Save([&] {
+    answer(form2.get(), "&OK", {});
+    Button(*form2, "Button1")->click();  // nothing selected
+    EXPECT_TRUE(form2->isVisible());
+    Button(*form2, "Button3")->click();
+    testing::TypeText(*form2->Edit1(), "Rhein");
+    // Confirmed; then the failed write's box above the main window.
+    answer(form2.get(), "&OK", [&] { answer(form2.get(), "&OK", {}); });
+    Button(*form2, "Button1")->click();
+  });
+  const std::string title = MessageBoxTitle().toStdString();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].text, "nicht ausgewählt");
+  EXPECT_EQ(shown[0].buttons, (Names{"&OK"}));
+  EXPECT_EQ(shown[1].text, "Profil \"Rhein\"\nwird angelegt");
+  EXPECT_EQ(shown[1].buttons, (Names{"&OK", "&Abbrechen"}));
+  EXPECT_EQ(shown[2].text, "Kann nicht nach " + places.BesideFile().string() + " schreiben.");
+  EXPECT_EQ(shown[2].icon, QMessageBox::Critical);
+  for (const Shown& box : shown) EXPECT_EQ(box.title, title);
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), "[Profile]\nDefault=1\n");
+  EXPECT_TRUE(form1->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ProfileFlows, AStoredValueThatDoesNotConvertBecomesMinusOneWithItsMessages) {
+  testing::WriteFile(places.BesideFile(),
+                     "[Profile]\nDefault=1\nRhein=1\n\n[Rhein]\nNormal=6.5\nVon Zeit=25:99\n");
+  Start();
+  Load("Rhein");
+  EXPECT_EQ(Edit("editnorm")->text(), "6.5");
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, -1);
+  EXPECT_EQ(state.NormWerte->Value, -1);
+  EXPECT_EQ(Edit("editzeit")->text(), "25:99");
+  EXPECT_EQ(state.DriftInputs.StartMinutes, -1);
+  // Once when the loader sets each text, once more for the number when the load button
+  // runs the change handlers.
+  EXPECT_EQ(messages.informed, (Names{"falscher Wert", "falsche Zeit", "falscher Wert"}));
+}
+
+}  // namespace
+}  // namespace vantrosel
