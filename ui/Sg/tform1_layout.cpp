@@ -22,9 +22,11 @@ const QColor kBlue(0, 0, 255);
 // Every text the program keeps is at most 255 characters long.
 constexpr int kMaxEditLength = 255;
 
+// The colour of the enabled look; a disabled control keeps the style's greyed colour.
 void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = widget->palette();
-  palette.setColor(role, color);
+  palette.setColor(QPalette::Active, role, color);
+  palette.setColor(QPalette::Inactive, role, color);
   widget->setPalette(palette);
 }
 
@@ -134,16 +136,6 @@ void TForm1::BuildLayout() {
     bevel->setGeometry(place);
   }
 
-  kamel_ = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
-  speedButton1_ = MakeToolButton(kamel_, "SpeedButton1", 0, "door", "nach Hause", 0);
-  speedButton2_ = MakeToolButton(kamel_, "SpeedButton2", 36, "printer", "Drucken", 0);
-  speedButton4_ = MakeToolButton(kamel_, "SpeedButton4", 96, "load", "Profil laden", 0);
-  speedButton3_ = MakeToolButton(kamel_, "SpeedButton3", 120, "save", "Profil speichern", 0);
-  speedButton5_ =
-      MakeToolButton(kamel_, "SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3);
-  datumLabel_ = MakeLabel(kamel_, "DatumLabel", "DatumLabel", 268, 4, 16);
-  datumLabel_->setToolTip("Heute!");
-
   // Captions of rows and fields: serif, in the window-text colour.
   auto caption = [&](const char* name, const QString& text, int left, int top, int height,
                      QFont font) {
@@ -235,6 +227,17 @@ void TForm1::BuildLayout() {
   label2_->setFont(SerifFont(16, true));
   SetColor(label2_, QPalette::WindowText, kBlue);
   FitToText(label2_);
+
+  // The tool bar after the main panel: its buttons come last in the tab order.
+  kamel_ = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
+  speedButton1_ = MakeToolButton(kamel_, "SpeedButton1", 0, "door", "nach Hause", 0);
+  speedButton2_ = MakeToolButton(kamel_, "SpeedButton2", 36, "printer", "Drucken", 0);
+  speedButton4_ = MakeToolButton(kamel_, "SpeedButton4", 96, "load", "Profil laden", 0);
+  speedButton3_ = MakeToolButton(kamel_, "SpeedButton3", 120, "save", "Profil speichern", 0);
+  speedButton5_ =
+      MakeToolButton(kamel_, "SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3);
+  datumLabel_ = MakeLabel(kamel_, "DatumLabel", "DatumLabel", 268, 4, 16);
+  datumLabel_->setToolTip("Heute!");
 
   // The inputs in the order of typing, then the switches and steppers, then the tool bar.
   QWidget* order[] = {editzeit_,     editwo_,          editnorm_,     editmin_,     editmax_,

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Starts the program under Xvfb, as a copy without any profile file, and saves a picture of
+# its main window. Usage: scripts/screenshot.sh [output PNG] [build directory]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshots/main-window.png}
+build=${2:-build/default}
+[ -f "$build/CMakeCache.txt" ] || cmake --preset default
+cmake --build "$build" --target vantrosel
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A copy in an empty folder with an empty home: the window shows its built-in defaults.
+cp "$build/app/vantrosel" "$work/"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+QT_QPA_PLATFORM=xcb "$work/vantrosel" &
+app_pid=$!
+for _ in $(seq 100); do
+  xwininfo -root -tree 2>/dev/null | grep -q '"Vantrosel"' && break
+  sleep 0.1
+done
+xwininfo -root -tree | grep -q '"Vantrosel"' || { echo "the window did not appear" >&2; exit 1; }
+sleep 1  # the first paint
+
+# Without a window manager the client area sits at the designed place, 51, 95.
+mkdir -p "$(dirname "$out")"
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop 478x306+51+95 +repage "$out"
+echo "saved $out"

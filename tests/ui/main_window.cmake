@@ -1,0 +1,10 @@
+# Tests of the main window, its seams and the spin button.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(vantrosel_main_window_tests
+  main_window_test_main.cpp
+  main_window_fixture.cpp
+  main_window_test.cpp
+)
+target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_ui Qt6::Test GTest::gtest)
+gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

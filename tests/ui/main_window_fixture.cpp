@@ -1,0 +1,159 @@
+#include "tests/ui/main_window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "ui/common/spin_button.h"
+#include "ui/common/window_printing.h"
+
+namespace vantrosel::main_window_testing {
+
+bool RecordingMessages::Confirm(const QString& text) {
+  confirmed.push_back(text.toStdString());
+  if (confirmAnswers.empty()) return true;
+  const bool answer = confirmAnswers.front();
+  confirmAnswers.erase(confirmAnswers.begin());
+  return answer;
+}
+
+bool PdfPrinting::Ask(QPrinter& printer, QWidget*) {
+  ++asked;
+  printersAsked.push_back(&printer);
+  if (!confirm) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf_.string()));
+  return true;
+}
+
+void PdfPrinting::Print(QPrinter& printer, QWidget& clientArea) {
+  ++printed;
+  EXPECT_TRUE(PrintClientArea(printer, clientArea));
+}
+
+TempPlaces::TempPlaces() : root_(dir_.path().toStdString()) {
+  std::filesystem::create_directories(root_ / "bin");
+  std::filesystem::create_directories(root_ / "win");
+}
+
+void ScriptedProfileDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ++shown;
+  modes.push_back(state_.ProfileDialogMode);
+  namesSeen.push_back(state_.ProfileNames);
+  chosenSeen.push_back(state_.ChosenProfileName);
+  // Answers from the modal run's own event loop, as a user would.
+  QTimer::singleShot(0, this, [this] { done(script(state_)); });
+}
+
+ModalWatchdog::ModalWatchdog(int milliseconds) : limit_(milliseconds) {
+  poll_.setInterval(100);
+  QObject::connect(&poll_, &QTimer::timeout, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (modal != seen_) {
+      seen_ = modal;
+      since_ = now;
+      return;
+    }
+    if (modal != nullptr && now - since_ > limit_) {
+      ADD_FAILURE() << "a modal window stayed open: " << modal->metaObject()->className() << " "
+                    << modal->objectName().toStdString() << " \""
+                    << modal->windowTitle().toStdString() << "\"";
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->done(2);
+      } else {
+        modal->close();
+      }
+    }
+  });
+  poll_.start();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  ASSERT_TRUE(out.good()) << path;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+MainWindowTest::MainWindowTest() = default;
+
+MainWindowTest::~MainWindowTest() = default;
+
+void MainWindowTest::Start(bool shown) {
+  form = std::make_unique<TForm1>(state, seams);
+  form->SetProfileDialog(&dialog);
+  if (shown) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+}
+
+QLineEdit* MainWindowTest::Edit(const char* name) const {
+  auto* edit = form->findChild<QLineEdit*>(name);
+  EXPECT_NE(edit, nullptr) << name;
+  return edit;
+}
+
+QLabel* MainWindowTest::Label(const char* name) const {
+  auto* label = form->findChild<QLabel*>(name);
+  EXPECT_NE(label, nullptr) << name;
+  return label;
+}
+
+QRadioButton* MainWindowTest::Radio(const char* name) const {
+  auto* radio = form->findChild<QRadioButton*>(name);
+  EXPECT_NE(radio, nullptr) << name;
+  return radio;
+}
+
+SpinButton* MainWindowTest::Spin(const char* name) const {
+  auto* spin = form->findChild<SpinButton*>(name);
+  EXPECT_NE(spin, nullptr) << name;
+  return spin;
+}
+
+QAbstractButton* MainWindowTest::Tool(const char* name) const {
+  auto* button = form->findChild<QAbstractButton*>(name);
+  EXPECT_NE(button, nullptr) << name;
+  return button;
+}
+
+QString MainWindowTest::Text(const char* labelName) const { return Label(labelName)->text(); }
+
+std::vector<std::string> MainWindowTest::Results() const {
+  std::vector<std::string> texts;
+  for (const char* name :
+       {"Label12", "Label10", "Label11", "Label19", "Label20", "Label22", "Label23"}) {
+    texts.push_back(Text(name).toStdString());
+  }
+  return texts;
+}
+
+void MainWindowTest::Paste(const char* field, const QString& text) { Edit(field)->setText(text); }
+
+void MainWindowTest::Type(const char* field, const QString& text) {
+  QLineEdit* edit = Edit(field);
+  edit->setFocus();
+  edit->selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(edit, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(edit, text);
+  }
+}
+
+}  // namespace vantrosel::main_window_testing

@@ -1,0 +1,623 @@
+// The main window: start-up, layout, typing into the fields, the two modes and the clock.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <tuple>
+
+#include "tests/ui/main_window_fixture.h"
+#include "ui/common/spin_button.h"
+
+namespace vantrosel::main_window_testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const QColor kMaroon(128, 0, 0);
+
+auto InputsOf(const DriftInputs& i) {
+  return std::make_tuple(i.StartMinutes, i.NowMinutes, i.FixedMinutes, i.AddedMinutes, i.UseNow,
+                         i.StartPlace, i.SpeedNormal, i.SpeedMin, i.SpeedMax);
+}
+
+auto WerteOf(const ProgramState& s) {
+  return std::make_tuple(s.NormWerte->Value, s.MinWerte->Value, s.MaxWerte->Value,
+                         s.OffsetWerte->Value, s.WoWerte->Value);
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+TEST_F(MainWindowTest, StartsWithTheBuiltInDefaultsWhenThereIsNoProfileFile) {
+  Start();
+  EXPECT_EQ(Edit("editnorm")->text(), "5");
+  EXPECT_EQ(Edit("editmin")->text(), "2");
+  EXPECT_EQ(Edit("editmax")->text(), "6");
+  EXPECT_EQ(Edit("editwo")->text(), "716,5");
+  EXPECT_EQ(Edit("Edit1")->text(), "0");
+  EXPECT_EQ(Edit("editzeit")->text(), "9:05");
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "9:05");
+  EXPECT_FALSE(Edit("zeitvorgabeedit")->isEnabled());
+  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
+  EXPECT_FALSE(Radio("radiofest")->isChecked());
+  EXPECT_EQ(Text("Zeitjetzt"), "9:05");
+  EXPECT_EQ(Text("DatumLabel"), "Montag, 8. Januar 1996");
+  EXPECT_EQ(Results(), (Texts{"0:00", "0,0", "716,5", "0,0", "716,5", "0,0", "716,5"}));
+  EXPECT_EQ(Text("Label2"), "aktuelles Profil");
+  QLabel* caption = Label("Label2");
+  EXPECT_EQ(caption->x(), (form->frameGeometry().width() - caption->width()) / 2);
+  EXPECT_TRUE(messages.informed.empty());
+
+  const DriftInputs& in = state.DriftInputs;
+  EXPECT_EQ(InputsOf(in), std::make_tuple(545, 545, 545, 0, true, 7165, 50, 20, 60));
+  EXPECT_EQ(WerteOf(state), std::make_tuple(50, 20, 60, 0, 7165));
+  EXPECT_EQ(state.NormWerte->Upper, 200);
+  EXPECT_EQ(state.WoWerte->Upper, 10000);
+  EXPECT_EQ(state.StartupTimeText, "9:05");
+  EXPECT_EQ(state.ProfileFileName, places.BesideFile().string());
+  EXPECT_TRUE(state.LoadedProfileDate.empty());
+  EXPECT_TRUE(state.LoadedProfileTime.empty());
+  EXPECT_FALSE(state.ProfileLoadBusy);
+}
+
+TEST_F(MainWindowTest, ADefaultProfileHoldingFestStillStartsInJetzt) {
+  WriteFile(places.BesideFile(),
+            "[Profile]\nDefault=1\n\n[Default]\nNormal=4,5\nMin=1\nMax=8\nVon wo=500\n"
+            "Offset=15\nVorgabezeit=8:00\nVon Zeit=7:00\nJetzt=0\nFest=1\n"
+            "Datum=Montag, 1. Januar 1996\nZeit=8:00\n");
+  Start();
+  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
+  EXPECT_FALSE(Radio("radiofest")->isChecked());
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "9:05");
+  EXPECT_FALSE(Edit("zeitvorgabeedit")->isEnabled());
+  EXPECT_EQ(Edit("editzeit")->text(), "9:05");
+  EXPECT_EQ(Edit("editnorm")->text(), "4,5");
+  EXPECT_EQ(Edit("editwo")->text(), "500");
+  EXPECT_EQ(Edit("Edit1")->text(), "15");
+  // Only the added minutes have passed: 15 minutes at 4,5, 1 and 8 km/h from km 500.
+  EXPECT_EQ(Results(), (Texts{"0:15", "1,1", "501,1", "0,2", "500,2", "2,0", "502,0"}));
+  EXPECT_TRUE(state.DriftInputs.UseNow);
+  EXPECT_TRUE(state.LoadedProfileDate.empty());
+  EXPECT_EQ(Text("Label2"), "aktuelles Profil");
+}
+
+TEST_F(MainWindowTest, ARejectedDefaultValueIsReportedAtTheLoadAndAgainWhenTheFieldsAreRead) {
+  WriteFile(places.BesideFile(), "[Default]\nNormal=x\nMin=7:00\n");
+  Start();
+  EXPECT_EQ(messages.informed,
+            (Texts{"falscher Wert", "falscher Wert", "falscher Wert", "falscher Wert"}));
+  EXPECT_EQ(Edit("editnorm")->text(), "x");
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, -1);
+  EXPECT_EQ(state.NormWerte->Value, -1);
+  EXPECT_EQ(state.DriftInputs.SpeedMin, -1);
+  // The window still comes up complete.
+  EXPECT_EQ(Text("Label2"), "aktuelles Profil");
+  EXPECT_EQ(Text("Zeitjetzt"), "9:05");
+}
+
+TEST_F(MainWindowTest, TheWindowHasItsDesignedFrame) {
+  Start(true);
+  EXPECT_EQ(form->windowTitle(), "Vantrosel");
+  EXPECT_EQ(form->size(), QSize(478, 306));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(form->pos(), QPoint(51, 95));
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowSystemMenuHint);
+  // No control is named first: the first in tab order takes the cursor.
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "editzeit");
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+struct Place {
+  const char* name;
+  const char* className;
+  QRect geometry;  // width and height 0: the control fits its text
+  const char* text;
+  const char* tip;
+  int tag;
+};
+
+TEST_F(MainWindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
+  Start();
+  const Place places[] = {
+      {"kamel", "QFrame", {0, 0, 478, 25}, nullptr, "", 0},
+      {"AppPanel", "QFrame", {0, 25, 478, 281}, nullptr, "", 0},
+      {"SpeedButton1", "QToolButton", {0, 0, 25, 25}, nullptr, "nach Hause", 0},
+      {"SpeedButton2", "QToolButton", {36, 0, 25, 25}, nullptr, "Drucken", 0},
+      {"SpeedButton4", "QToolButton", {96, 0, 25, 25}, nullptr, "Profil laden", 0},
+      {"SpeedButton3", "QToolButton", {120, 0, 25, 25}, nullptr, "Profil speichern", 0},
+      {"SpeedButton5", "QToolButton", {156, 0, 25, 25}, nullptr, "Profile bearbeiten (löschen)", 3},
+      {"Label3", "QLabel", {64, 12, 0, 0}, "Ereignis", "", 0},
+      {"LabelZeit", "QLabel", {74, 34, 0, 0}, "Uhrzeit", "Startzeitpunkt", 0},
+      {"editzeit",
+       "QLineEdit",
+       {128, 28, 77, 24},
+       nullptr,
+       "Startzeitpunkt; Uhrzeit der Beobachtung",
+       0},
+      {"Labelwo", "QLabel", {75, 56, 0, 0}, "von wo", "Startpunkt", 0},
+      {"editwo", "QLineEdit", {128, 56, 77, 24}, nullptr, "Startpunkt; Ort der Beobachtung", 1},
+      {"SpinButton5",
+       "vantrosel::SpinButton",
+       {204, 56, 20, 24},
+       nullptr,
+       "Startpunkt; Ort der Beobachtung",
+       4},
+      {"radiojetzt", "QRadioButton", {232, 20, 53, 17}, "jetzt", "rechne mit aktueller Uhrzeit", 0},
+      {"radiofest",
+       "QRadioButton",
+       {232, 40, 53, 17},
+       "fest",
+       "rechne mit vorgegebener Uhrzeit",
+       0},
+      {"Zeitjetzt", "QLabel", {288, 20, 0, 0}, nullptr, "aktuelle Uhrzeit", 0},
+      {"zeitvorgabeedit", "QLineEdit", {288, 40, 49, 17}, nullptr, "vorgegebene Uhrzeit", 2},
+      {"Label1", "QLabel", {359, 30, 0, 0}, "+ Minuten", "addierte Minuten", 0},
+      {"Edit1", "QLineEdit", {420, 28, 33, 21}, nullptr, "addierte Minuten", 5},
+      {"SpinButton4", "vantrosel::SpinButton", {452, 28, 20, 21}, nullptr, "addierte Minuten", 5},
+      {"Label4", "QLabel", {43, 96, 0, 0}, "Berechnung", "", 0},
+      {"GLabel", "QLabel", {22, 118, 0, 0}, "Strömungsgeschw.", "", 0},
+      {"editnorm",
+       "QLineEdit",
+       {128, 116, 65, 25},
+       nullptr,
+       "Hier die erwartete Strömumgsgeschwindigkeit angeben",
+       2},
+      {"SpinButton1",
+       "vantrosel::SpinButton",
+       {192, 116, 20, 25},
+       nullptr,
+       "erwartete Strömungsgeschwindigkeit",
+       1},
+      {"editmin", "QLineEdit", {216, 117, 65, 24}, nullptr, "mindeste Strömungsgeschwindigkeit", 3},
+      {"SpinButton2",
+       "vantrosel::SpinButton",
+       {280, 117, 20, 24},
+       nullptr,
+       "mindeste Strömungsgeschwindigkeit",
+       2},
+      {"editmax", "QLineEdit", {304, 117, 65, 24}, nullptr, "maximale Strömungsgeschwindigkeit", 4},
+      {"SpinButton3",
+       "vantrosel::SpinButton",
+       {368, 117, 20, 24},
+       nullptr,
+       "maximale Strömungsgeschwindigkeit",
+       3},
+      {"Label5", "QLabel", {36, 158, 0, 0}, "Auswertung", "", 0},
+      {"Label6", "QLabel", {53, 180, 0, 0}, "Vantrosel", "", 0},
+      {"Label7", "QLabel", {96, 202, 0, 0}, "wo", "", 0},
+      {"Label9", "QLabel", {34, 224, 0, 0}, "Vergangene Zeit", "", 0},
+      {"Label10", "QLabel", {128, 179, 0, 0}, nullptr, "", 0},
+      {"Label19", "QLabel", {216, 179, 0, 0}, nullptr, "", 0},
+      {"Label22", "QLabel", {304, 179, 0, 0}, nullptr, "", 0},
+      {"Label11", "QLabel", {128, 201, 0, 0}, nullptr, "", 0},
+      {"Label20", "QLabel", {216, 201, 0, 0}, nullptr, "", 0},
+      {"Label23", "QLabel", {304, 201, 0, 0}, nullptr, "", 0},
+      {"Label12", "QLabel", {128, 223, 0, 0}, nullptr, "", 0},
+      {"Bevel1", "QFrame", {1, 246, 476, 34}, nullptr, "", 0},
+      {"Bevel2", "QFrame", {1, 148, 476, 98}, nullptr, "", 0},
+      {"Bevel3", "QFrame", {1, 88, 476, 60}, nullptr, "", 0},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.name);
+    auto* widget = form->findChild<QWidget*>(p.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->inherits(p.className)) << widget->metaObject()->className();
+    EXPECT_EQ(widget->pos(), p.geometry.topLeft());
+    if (p.geometry.width() > 0) {
+      EXPECT_EQ(widget->size(), p.geometry.size());
+    } else {
+      const auto* label = qobject_cast<QLabel*>(widget);
+      ASSERT_NE(label, nullptr);
+      EXPECT_GE(label->width(), label->sizeHint().width()) << "clipped";
+      EXPECT_GE(label->height(), label->sizeHint().height()) << "clipped";
+    }
+    if (p.text != nullptr) {
+      const QString text = widget->property("text").toString();
+      EXPECT_EQ(text, QString::fromUtf8(p.text));
+    }
+    EXPECT_EQ(widget->toolTip(), QString::fromUtf8(p.tip));
+    EXPECT_EQ(widget->property("Tag").toInt(), p.tag);
+  }
+  const QWidget* kamel = form->findChild<QWidget*>("kamel");
+  EXPECT_EQ(form->findChild<QWidget*>("DatumLabel")->parentWidget(), kamel);
+  EXPECT_EQ(form->findChild<QWidget*>("SpeedButton1")->parentWidget(), kamel);
+  EXPECT_EQ(Label("DatumLabel")->toolTip(), "Heute!");
+  EXPECT_EQ(Label("Label2")->y(), 256);
+}
+
+TEST_F(MainWindowTest, CaptionsResultsAndFieldsUseTheirFontsAndColours) {
+  Start();
+  struct Look {
+    const char* name;
+    const char* family;  // nullptr: the platform's font
+    int pixelSize;
+    bool bold;
+    QColor color;
+  };
+  const QColor black(Qt::black);
+  const QColor text = form->palette().color(QPalette::WindowText);
+  const Look looks[] = {
+      {"GLabel", "Liberation Serif", 12, false, text},
+      {"LabelZeit", "Liberation Serif", 12, false, text},
+      {"Label9", "Liberation Serif", 12, false, text},
+      {"Label3", "Liberation Serif", 13, true, text},
+      {"Label5", nullptr, 13, true, black},
+      {"Label2", "Liberation Serif", 16, true, QColor(0, 0, 255)},
+      {"Zeitjetzt", nullptr, 13, true, kMaroon},
+      {"Label10", nullptr, 13, true, kMaroon},
+      {"Label23", nullptr, 13, true, kMaroon},
+      {"Label12", nullptr, 13, true, kMaroon},
+      {"radiojetzt", nullptr, 13, true, kMaroon},
+      {"DatumLabel", nullptr, 13, false, text},
+  };
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    auto* widget = form->findChild<QWidget*>(look.name);
+    ASSERT_NE(widget, nullptr);
+    const QFontInfo info(widget->font());
+    if (look.family != nullptr) {
+      EXPECT_EQ(info.family(), look.family);
+    }
+    EXPECT_EQ(info.pixelSize(), look.pixelSize);
+    EXPECT_EQ(info.bold(), look.bold);
+    EXPECT_EQ(widget->palette().color(QPalette::Active, QPalette::WindowText), look.color);
+  }
+  for (const char* name : {"editnorm", "editzeit", "zeitvorgabeedit"}) {
+    SCOPED_TRACE(name);
+    const QFontInfo info(Edit(name)->font());
+    EXPECT_EQ(info.pixelSize(), 13);
+    EXPECT_TRUE(info.bold());
+    EXPECT_EQ(Edit(name)->palette().color(QPalette::Active, QPalette::Text), black);
+  }
+  // A disabled field looks greyed.
+  const QPalette fixed = Edit("zeitvorgabeedit")->palette();
+  EXPECT_NE(fixed.color(QPalette::Disabled, QPalette::Text), black);
+}
+
+TEST_F(MainWindowTest, TabGoesThroughTheInputsThenTheSwitchesSteppersAndToolBar) {
+  Start();
+  const Texts expected{"editzeit",     "editwo",       "editnorm",        "editmin",
+                       "editmax",      "Edit1",        "zeitvorgabeedit", "radiojetzt",
+                       "radiofest",    "SpinButton1",  "SpinButton2",     "SpinButton3",
+                       "SpinButton4",  "SpinButton5",  "SpeedButton1",    "SpeedButton2",
+                       "SpeedButton4", "SpeedButton3", "SpeedButton5"};
+  Texts chain;
+  QWidget* widget = Edit("editzeit");
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0)
+      chain.push_back(widget->objectName().toStdString());
+    widget = widget->nextInFocusChain();
+  } while (widget != Edit("editzeit") && chain.size() < 40);
+  EXPECT_EQ(chain, expected);
+}
+
+TEST_F(MainWindowTest, ScreenReadersFindNamesForEveryControlAndReadTheResults) {
+  Start();
+  auto name = [](QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->text(QAccessible::Name).toStdString()
+                                 : std::string("<none>");
+  };
+  EXPECT_EQ(name(Tool("SpeedButton1")), "nach Hause");
+  EXPECT_EQ(name(Tool("SpeedButton2")), "Drucken");
+  EXPECT_EQ(name(Tool("SpeedButton5")), "Profile bearbeiten (löschen)");
+  EXPECT_EQ(name(Edit("editzeit")), "Uhrzeit");
+  EXPECT_EQ(name(Edit("editwo")), "von wo");
+  EXPECT_EQ(name(Edit("Edit1")), "+ Minuten");
+  EXPECT_NE(name(Edit("editnorm")).find("Strömungsgeschw."), std::string::npos);
+  EXPECT_EQ(name(Label("Label11")), "716,5");  // the value itself, not a description
+  EXPECT_EQ(name(Label("Label12")), "0:00");
+  SpinButton* spin = Spin("SpinButton1");
+  EXPECT_EQ(name(spin->UpHalf()), "erwartete Strömungsgeschwindigkeit erhöhen");
+  EXPECT_EQ(name(spin->DownHalf()), "erwartete Strömungsgeschwindigkeit verringern");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(spin->UpHalf())->role(), QAccessible::Button);
+  EXPECT_EQ(Label("GLabel")->buddy(), Edit("editnorm"));
+}
+
+TEST_F(MainWindowTest, TheToolButtonsShowTheirPictures) {
+  Start();
+  for (const char* button :
+       {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5"}) {
+    SCOPED_TRACE(button);
+    const QIcon icon = Tool(button)->icon();
+    EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+    EXPECT_FALSE(icon.pixmap(QSize(16, 16), QIcon::Disabled).isNull());
+    EXPECT_EQ(Tool(button)->iconSize(), QSize(16, 16));
+  }
+  EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+// ---------------------------------------------------------------------------------------
+// Typing
+
+struct Accepted {
+  const char* field;
+  const char* text;
+  std::int32_t DriftInputs::*input;
+  std::unique_ptr<TWerte> ProgramState::*werte;  // nullptr for the clock-time fields
+  std::int32_t value;
+  Texts results;
+};
+
+// From 9:05 with 60 added minutes: an hour at 5, 2 and 6 km/h from km 716,5.
+const Texts kHour{"1:00", "5,0", "721,5", "2,0", "718,5", "6,0", "722,5"};
+
+TEST_F(MainWindowTest, AnAcceptedTextSetsItsInputAndRecomputesEveryResult) {
+  const Accepted cases[] = {
+      {"editnorm",
+       "6,5",
+       &DriftInputs::SpeedNormal,
+       &ProgramState::NormWerte,
+       65,
+       {"1:00", "6,5", "723,0", "2,0", "718,5", "6,0", "722,5"}},
+      {"editnorm",
+       "25",
+       &DriftInputs::SpeedNormal,
+       &ProgramState::NormWerte,
+       250,
+       {"1:00", "25,0", "741,5", "2,0", "718,5", "6,0", "722,5"}},
+      {"editnorm",
+       "",
+       &DriftInputs::SpeedNormal,
+       &ProgramState::NormWerte,
+       0,
+       {"1:00", "0,0", "716,5", "2,0", "718,5", "6,0", "722,5"}},
+      {"editmin",
+       "3",
+       &DriftInputs::SpeedMin,
+       &ProgramState::MinWerte,
+       30,
+       {"1:00", "5,0", "721,5", "3,0", "719,5", "6,0", "722,5"}},
+      {"editmax",
+       "12,5",
+       &DriftInputs::SpeedMax,
+       &ProgramState::MaxWerte,
+       125,
+       {"1:00", "5,0", "721,5", "2,0", "718,5", "12,5", "729,0"}},
+      {"editwo",
+       "720",
+       &DriftInputs::StartPlace,
+       &ProgramState::WoWerte,
+       7200,
+       {"1:00", "5,0", "725,0", "2,0", "722,0", "6,0", "726,0"}},
+      {"Edit1",
+       "90",
+       &DriftInputs::AddedMinutes,
+       &ProgramState::OffsetWerte,
+       90,
+       {"1:30", "7,5", "724,0", "3,0", "719,5", "9,0", "725,5"}},
+      // More minutes than 16 bits hold are kept whole.
+      {"Edit1",
+       "40000",
+       &DriftInputs::AddedMinutes,
+       &ProgramState::OffsetWerte,
+       40000,
+       {"666:40", "3333,3", "4049,8", "1333,3", "2049,8", "4000,0", "4716,5"}},
+      {"editzeit",
+       "8:30",
+       &DriftInputs::StartMinutes,
+       nullptr,
+       510,
+       {"1:35", "7,9", "724,4", "3,1", "719,6", "9,5", "726,0"}},
+      {"editzeit",
+       "",
+       &DriftInputs::StartMinutes,
+       nullptr,
+       0,
+       {"10:05", "50,4", "766,9", "20,1", "736,6", "60,5", "777,0"}},
+      // Written down for later; "jetzt" still counts to the current time.
+      {"zeitvorgabeedit", "10:00", &DriftInputs::FixedMinutes, nullptr, 600, kHour},
+  };
+  for (const Accepted& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " <- '" + c.text + "'");
+    form.reset();
+    Start();
+    Paste("Edit1", "60");
+    ASSERT_EQ(Results(), kHour);
+    Paste(c.field, c.text);
+    EXPECT_EQ(state.DriftInputs.*c.input, c.value);
+    if (c.werte != nullptr) {
+      EXPECT_EQ((state.*c.werte)->Value, c.value);
+    }
+    EXPECT_EQ(Results(), c.results);
+    EXPECT_TRUE(messages.informed.empty());
+  }
+}
+
+struct Rejected {
+  const char* field;
+  const char* text;
+  const char* message;
+};
+
+TEST_F(MainWindowTest, ARejectedTextIsReportedAndChangesAndRecomputesNothing) {
+  const Rejected cases[] = {
+      {"editnorm", "-1", "falscher Wert"},          {"editnorm", "6.5", "falscher Wert"},
+      {"editmin", "3x", "falscher Wert"},           {"editmax", "a", "falscher Wert"},
+      {"editwo", "716 4", "falscher Wert"},         {"Edit1", "5,5", "falscher Wert"},
+      {"editzeit", "24:00", "falsche Zeit"},        {"editzeit", "7:60", "falsche Zeit"},
+      {"zeitvorgabeedit", "12-30", "falsche Zeit"},
+  };
+  for (const Rejected& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " <- '" + c.text + "'");
+    form.reset();
+    messages.informed.clear();
+    Start();
+    Paste("Edit1", "60");
+    // Inputs changed behind the window's back show whether anything recomputes.
+    state.DriftInputs.StartPlace += 1000;
+    const auto inputs = InputsOf(state.DriftInputs);
+    const auto werte = WerteOf(state);
+    Paste(c.field, c.text);
+    EXPECT_EQ(messages.informed, Texts{c.message});
+    EXPECT_EQ(Edit(c.field)->text(), c.text);
+    EXPECT_EQ(InputsOf(state.DriftInputs), inputs);
+    EXPECT_EQ(WerteOf(state), werte);
+    EXPECT_EQ(Results(), kHour);
+  }
+}
+
+TEST_F(MainWindowTest, TypingAClockTimeKeyByKeyShowsNoMessageOnTheWay) {
+  Start(true);
+  Type("editzeit", "12:30");
+  EXPECT_TRUE(messages.informed.empty());
+  EXPECT_EQ(state.DriftInputs.StartMinutes, 750);
+  EXPECT_EQ(Text("Label12"), "-3:-25");
+}
+
+TEST_F(MainWindowTest, EveryKeyThatLeavesAFieldMalformedIsReportedAgain) {
+  Start(true);
+  Type("editnorm", "4x");
+  Type("editzeit", "7:6");                               // a single minute digit is tens: 7:60
+  QTest::keyClick(Edit("editzeit"), Qt::Key_0);          // 7:60
+  QTest::keyClick(Edit("editzeit"), Qt::Key_Backspace);  // 7:6
+  QTest::keyClick(Edit("editzeit"), Qt::Key_Backspace);  // 7:
+  EXPECT_EQ(messages.informed,
+            (Texts{"falscher Wert", "falsche Zeit", "falsche Zeit", "falsche Zeit"}));
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, 40);
+  EXPECT_EQ(state.DriftInputs.StartMinutes, 420);
+}
+
+// ---------------------------------------------------------------------------------------
+// Modes, captions and the clock
+
+TEST_F(MainWindowTest, FestEnablesTheFixedTimeAndJetztTakesTheCursorBack) {
+  Start(true);
+  clock.now = clock.now.addSecs(60);  // the switch refreshes the clock at once
+  QTest::mouseClick(Radio("radiofest"), Qt::LeftButton);
+  EXPECT_TRUE(Radio("radiofest")->isChecked());
+  EXPECT_FALSE(Radio("radiojetzt")->isChecked());
+  EXPECT_FALSE(state.DriftInputs.UseNow);
+  EXPECT_TRUE(Edit("zeitvorgabeedit")->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), Edit("zeitvorgabeedit"));
+  EXPECT_EQ(Text("Zeitjetzt"), "9:06");
+  EXPECT_EQ(Text("Label12"), "0:00");  // counts to the fixed 9:05
+
+  Type("zeitvorgabeedit", "10:35");
+  EXPECT_EQ(Text("Label12"), "1:30");
+  form->Timer1Timer();
+  EXPECT_EQ(Text("Label12"), "1:30");
+
+  clock.now = clock.now.addSecs(60);
+  QTest::mouseClick(Radio("radiojetzt"), Qt::LeftButton);
+  EXPECT_TRUE(state.DriftInputs.UseNow);
+  EXPECT_FALSE(Edit("zeitvorgabeedit")->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), Edit("editzeit"));
+  EXPECT_EQ(Text("Zeitjetzt"), "9:07");
+  EXPECT_EQ(Text("Label12"), "0:02");
+
+  // Clicking the selected mode again runs nothing.
+  clock.now = clock.now.addSecs(60);
+  QTest::mouseClick(Radio("radiojetzt"), Qt::LeftButton);
+  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
+  EXPECT_EQ(Text("Zeitjetzt"), "9:07");
+  EXPECT_TRUE(messages.informed.empty());
+}
+
+TEST_F(MainWindowTest, AClickOnAFieldCaptionPutsTheCursorIntoItsField) {
+  Start(true);
+  for (const auto& [caption, field] :
+       {std::pair{"LabelZeit", "editzeit"}, std::pair{"Labelwo", "editwo"},
+        std::pair{"GLabel", "editnorm"}, std::pair{"Label1", "Edit1"}}) {
+    SCOPED_TRACE(caption);
+    Edit("editmax")->setFocus();
+    QTest::mouseClick(Label(caption), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(field));
+  }
+}
+
+TEST_F(MainWindowTest, ATickAcrossMidnightShowsZeroHoursAndANegativeElapsedTime) {
+  clock.now = QDateTime(QDate(1996, 9, 11), QTime(23, 59));
+  Start();
+  EXPECT_EQ(Text("Zeitjetzt"), "23:59");
+  clock.now = QDateTime(QDate(1996, 9, 12), QTime(0, 0));
+  form->Timer1Timer();
+  EXPECT_EQ(Text("Zeitjetzt"), "0:00");
+  EXPECT_EQ(state.DriftInputs.NowMinutes, 0);
+  EXPECT_EQ(Text("DatumLabel"), "Donnerstag, 12. September 1996");
+  EXPECT_EQ(Results(),
+            (Texts{"-23:-59", "-119,-9", "596,6", "-47,-9", "668,6", "-143,-9", "572,6"}));
+}
+
+TEST_F(MainWindowTest, ALongDateMovesLeftSoThatItsRightEdgeStays) {
+  clock.now = QDateTime(QDate(1996, 5, 1), QTime(9, 5));
+  Start();
+  QLabel* date = Label("DatumLabel");
+  EXPECT_EQ(date->text(), "Mittwoch, 1. Mai 1996");
+  const int shortLeft = date->x();
+  const int right = form->frameGeometry().width() - 10;
+  EXPECT_EQ(date->x() + date->width(), right);
+
+  clock.now = QDateTime(QDate(1996, 9, 12), QTime(9, 5));
+  form->Timer1Timer();
+  EXPECT_EQ(date->text(), "Donnerstag, 12. September 1996");
+  EXPECT_LT(date->x(), shortLeft);
+  EXPECT_EQ(date->x() + date->width(), right);
+  EXPECT_GE(date->width(), date->sizeHint().width());
+  // Still clear of the tool buttons.
+  EXPECT_GT(date->x(), Tool("SpeedButton5")->geometry().right());
+}
+
+TEST_F(MainWindowTest, TheClockTicksOnItsOwn) {
+  Start();
+  auto* timer = form->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 5000);
+  EXPECT_TRUE(timer->isActive());
+  timer->setInterval(10);  // so that the test need not wait five seconds
+  clock.now = clock.now.addSecs(120);
+  QTRY_COMPARE(Text("Zeitjetzt"), QString("9:07"));
+  EXPECT_EQ(Text("Label12"), "0:02");
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing
+
+// Runs the program's event loop until the main window has closed; false when it does not.
+bool RunsUntilClosed(const std::function<void()>& close) {
+  bool timedOut = false;
+  QTimer::singleShot(0, close);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  guard.start(10000);
+  const int code = QApplication::exec();
+  return !timedOut && code == 0;
+}
+
+TEST_F(MainWindowTest, TheDoorButtonClosesTheWindowAndEndsTheProgram) {
+  Start(true);
+  EXPECT_TRUE(RunsUntilClosed([this] { QTest::mouseClick(Tool("SpeedButton1"), Qt::LeftButton); }));
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(state.NormWerte, nullptr);
+  EXPECT_EQ(state.WoWerte, nullptr);
+  EXPECT_TRUE(messages.informed.empty());
+  EXPECT_FALSE(std::filesystem::exists(places.BesideFile()));  // closing saves nothing
+}
+
+TEST_F(MainWindowTest, AWindowCloseRequestClosesLikeTheDoorButton) {
+  Start(true);
+  ASSERT_NE(form->windowHandle(), nullptr);
+  EXPECT_TRUE(RunsUntilClosed([this] { form->windowHandle()->close(); }));
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(state.OffsetWerte, nullptr);
+  EXPECT_EQ(state.MinWerte, nullptr);
+}
+
+}  // namespace
+}  // namespace vantrosel::main_window_testing
