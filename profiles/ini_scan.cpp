@@ -45,13 +45,14 @@ std::optional<SectionLine> NextSectionLine(std::string_view bytes, std::size_t f
     const std::size_t bracket = static_cast<std::size_t>(static_cast<const char*>(found) - data);
     std::size_t lineBegin = bracket;
     while (lineBegin > 0 && IsBlank(data[lineBegin - 1])) --lineBegin;
-    const LineSpan line = LineAt(bytes, bracket);
     if (lineBegin == 0 || IsLineBreak(data[lineBegin - 1])) {
-      std::string_view name = line.text.substr(1);
-      name = name.substr(0, name.find(']'));
-      return SectionLine{lineBegin, line.next, name};
+      std::size_t end = bracket + 1;
+      while (end < bytes.size() && data[end] != ']' && !IsLineBreak(data[end])) ++end;
+      const std::string_view name = bytes.substr(bracket + 1, end - bracket - 1);
+      return SectionLine{lineBegin, LineAt(bytes, end).next, name};
     }
-    from = line.next;  // a "[" inside a line: the rest of that line holds no section line
+    // A "[" inside a line; a later one on the same line fails the same test.
+    from = bracket + 1;
   }
   return std::nullopt;
 }

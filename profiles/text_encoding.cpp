@@ -13,21 +13,6 @@ constexpr std::array<char32_t, 32> kHighControlRange = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-  std::array<unsigned char, 256> table{};
-  for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
-  for (int i = 'A'; i <= 'Z'; ++i) table[i] = static_cast<unsigned char>(i + 0x20);
-  for (int i = 0xC0; i <= 0xDE; ++i) {
-    if (i != 0xD7) table[i] = static_cast<unsigned char>(i + 0x20);  // not the times sign
-  }
-  table[0x8A] = 0x9A;  // Š
-  table[0x8C] = 0x9C;  // Œ
-  table[0x8E] = 0x9E;  // Ž
-  table[0x9F] = 0xFF;  // Ÿ
-  return table;
-}
-constexpr std::array<unsigned char, 256> kFoldTable = MakeFoldTable();
-
 }  // namespace
 
 Utf8Character DecodeUtf8At(std::string_view text, std::size_t index) {
@@ -142,7 +127,7 @@ std::string EncodeFileText(std::string_view utf8, FileEncoding encoding) {
 char32_t FoldLetterCase(char32_t code) {
   // The byte table speaks Windows-1252; U+0080-U+009F are control characters, not letters.
   if (code >= 0x80 && code < 0xA0) return code;
-  if (code < 0x100) return kFoldTable[code];
+  if (code < 0x100) return FoldWindows1252Byte(static_cast<unsigned char>(code));
   switch (code) {
     case 0x0160:
       return 0x0161;
@@ -156,7 +141,5 @@ char32_t FoldLetterCase(char32_t code) {
       return code;
   }
 }
-
-unsigned char FoldWindows1252Byte(unsigned char byte) { return kFoldTable[byte]; }
 
 }  // namespace vantrosel

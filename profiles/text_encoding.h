@@ -2,6 +2,7 @@
 // The profile file's two encodings: Windows-1252 (what the Windows program writes) and UTF-8
 // (files that start with a byte-order mark). Text in memory is always UTF-8.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,6 +36,27 @@ std::string EncodeFileText(std::string_view utf8, FileEncoding encoding);
 
 // Lower case of A-Z and of the letters Windows-1252 holds in both cases; others unchanged.
 char32_t FoldLetterCase(char32_t code);
-unsigned char FoldWindows1252Byte(unsigned char byte);
+
+namespace detail {
+constexpr std::array<unsigned char, 256> MakeWindows1252FoldTable() {
+  std::array<unsigned char, 256> table{};
+  for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
+  for (int i = 'A'; i <= 'Z'; ++i) table[i] = static_cast<unsigned char>(i + 0x20);
+  for (int i = 0xC0; i <= 0xDE; ++i) {
+    if (i != 0xD7) table[i] = static_cast<unsigned char>(i + 0x20);  // not the times sign
+  }
+  table[0x8A] = 0x9A;  // Š
+  table[0x8C] = 0x9C;  // Œ
+  table[0x8E] = 0x9E;  // Ž
+  table[0x9F] = 0xFF;  // Ÿ
+  return table;
+}
+inline constexpr std::array<unsigned char, 256> kWindows1252FoldTable = MakeWindows1252FoldTable();
+}  // namespace detail
+
+// Inline: name comparisons call it for every byte of every section line.
+inline unsigned char FoldWindows1252Byte(unsigned char byte) {
+  return detail::kWindows1252FoldTable[byte];
+}
 
 }  // namespace vantrosel
