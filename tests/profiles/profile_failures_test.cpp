@@ -1,6 +1,8 @@
 // Writes that cannot succeed: they must fail for root too (CI runs as root, where permission
 // bits stop nothing), name the file in the message, and leave the file as it was.
 
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -94,6 +96,41 @@ TEST(ProfileFileFailure, RemovingAMissingSectionSucceedsEvenWhereNothingCanBeWri
   EXPECT_NO_THROW(ProfileFile("v.INI", dir.Path()).RemoveSection("Rhein"));
   EXPECT_THROW(ProfileFile("v.INI", dir.Path()).RemoveSection("Default"), ProfileWriteError);
   EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+}
+
+// The directory lets anyone replace the file, the file itself is another user's: the
+// permission of the file counts, not that of the directory.
+TEST(ProfileFileFailure, AFileTheUserMayNotWriteIsRefusedThoughItsDirectoryIsOpen) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
+  TempProfileDir dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+  WriteBytes(dir / "v.INI", kSaved);
+  ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0644), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+        ::setuid(nobody->pw_uid) != 0) {
+      ::_exit(2);
+    }
+    if (::access(dir.Path().c_str(), W_OK | X_OK) != 0) ::_exit(3);
+    ProfileFile file("v.INI", dir.Path());
+    try {
+      Save(file);
+    } catch (const ProfileWriteError&) {
+      ::_exit(0);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) >= 2) GTEST_SKIP() << "cannot act as nobody here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail";
+  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  EXPECT_EQ(dir.Listing(), "v.INI");
 }
 
 // A full disk, for root too: a file size limit makes the write of the new file fail part-way.
