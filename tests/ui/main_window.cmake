@@ -4,6 +4,10 @@ add_executable(vantrosel_main_window_tests
   main_window_test_main.cpp
   main_window_fixture.cpp
   main_window_test.cpp
+  main_window_print_test.cpp
+  spin_button_test.cpp
+  message_box_test.cpp
+  main_window_profiles_test.cpp
 )
 target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60

@@ -12,6 +12,8 @@ bool PrintClientArea(QPrinter& printer, QWidget& clientArea) {
   const QPixmap image = clientArea.grab();
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  // Small bold digits must stay sharp: no lossy compression of the image.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   const double screenDpiX = clientArea.logicalDpiX() > 0 ? clientArea.logicalDpiX() : 96;
   const double screenDpiY = clientArea.logicalDpiY() > 0 ? clientArea.logicalDpiY() : 96;
   const QRectF onPage(0, 0, clientArea.width() * printer.logicalDpiX() / screenDpiX,

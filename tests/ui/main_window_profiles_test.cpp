@@ -1,0 +1,459 @@
+// The main window's profile buttons with a scripted profile dialog: loading, the caption,
+// saving and the edit mode.
+
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "profiles/profile_file.h"
+#include "tests/ui/main_window_fixture.h"
+
+namespace vantrosel::main_window_testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Saved with "fest" at 14:30 on Monday, 8 January 1996, 14:42.
+const std::string kRhein =
+    "[Rhein]\nNormal=6,5\nMin=3\nMax=7\nVon wo=716,4\nOffset=10\nVorgabezeit=14:30\n"
+    "Von Zeit=12:15\nJetzt=0\nFest=1\nDatum=Montag, 8. Januar 1996\nZeit=14:42\n";
+const std::string kMosel =
+    "[Mosel]\nNormal=4\nMin=2,5\nMax=5\nVon wo=201,3\nOffset=0\nVorgabezeit=16:00\n"
+    "Von Zeit=15:07\nJetzt=0\nFest=1\nDatum=Dienstag, 9. Januar 1996\nZeit=15:07\n";
+
+class ProfileButtons : public MainWindowTest {
+ protected:
+  void Click(const char* button) { QTest::mouseClick(Tool(button), Qt::LeftButton); }
+  // The dialog chooses this name and confirms.
+  void Choose(const std::string& name) {
+    dialog.script = [name](ProgramState& s) {
+      s.ChosenProfileName = name;
+      return 1;
+    };
+  }
+  void Cancel() {
+    dialog.script = [](ProgramState& s) {
+      s.ChosenProfileName.clear();
+      return 2;
+    };
+  }
+  // The dialog accepts a new name as the real one does: appended to the list, chosen.
+  void SaveAsNew(const std::string& name) {
+    dialog.script = [name](ProgramState& s) {
+      s.ProfileNames.push_back(name);
+      s.ChosenProfileName = name;
+      return 1;
+    };
+  }
+  ProfileFile Beside() const {
+    return ProfileFile(places.BesideFile().string(), places.WindowsDirectory());
+  }
+  Texts Keys(const std::string& section) const {
+    Texts keys;
+    Beside().ListKeys(section, keys);
+    return keys;
+  }
+  std::string Value(const std::string& section, const std::string& key) const {
+    return Beside().ReadValue(section, key, "<missing>");
+  }
+  QString Caption() const { return Text("Label2"); }
+  bool CaptionCentred() const {
+    const QLabel* caption = Label("Label2");
+    return caption->x() == (form->frameGeometry().width() - caption->width()) / 2;
+  }
+};
+
+// ---------------------------------------------------------------------------------------
+// Loading
+
+TEST_F(ProfileButtons, TheOnlyListedProfileLoadsWithoutAskingAndNamesItselfInTheCaption) {
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRhein);
+  Start(true);
+  state.ChosenProfileName = "Mosel";  // left over from an earlier use of the dialog
+  Click("SpeedButton4");
+  EXPECT_EQ(dialog.shown, 0);
+  EXPECT_EQ(Caption(), "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
+  EXPECT_TRUE(CaptionCentred());
+  EXPECT_EQ(Edit("editnorm")->text(), "6,5");
+  EXPECT_EQ(Edit("editmin")->text(), "3");
+  EXPECT_EQ(Edit("editmax")->text(), "7");
+  EXPECT_EQ(Edit("editwo")->text(), "716,4");
+  EXPECT_EQ(Edit("Edit1")->text(), "10");
+  EXPECT_EQ(Edit("editzeit")->text(), "12:15");
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "14:30");
+  EXPECT_TRUE(Radio("radiofest")->isChecked());
+  EXPECT_FALSE(Radio("radiojetzt")->isChecked());
+  EXPECT_TRUE(Edit("zeitvorgabeedit")->isEnabled());
+  EXPECT_FALSE(state.DriftInputs.UseNow);
+  // 12:15 to 14:30 plus 10 minutes at 6,5, 3 and 7 km/h from km 716,4.
+  EXPECT_EQ(Results(), (Texts{"2:25", "15,7", "732,1", "7,2", "723,6", "16,9", "733,3"}));
+  EXPECT_EQ(state.DriftInputs.NowMinutes, 545);
+  EXPECT_FALSE(state.ProfileLoadBusy);
+  EXPECT_TRUE(state.ProfileNames.empty());
+  EXPECT_TRUE(messages.informed.empty());
+}
+
+TEST_F(ProfileButtons, WithoutAnyFileTheLoadButtonLoadsDefaultAndSaysSo) {
+  Start(true);
+  Paste("editnorm", "9");
+  Click("SpeedButton4");
+  EXPECT_EQ(dialog.shown, 0);
+  EXPECT_EQ(Edit("editnorm")->text(), "5");
+  EXPECT_EQ(Caption(), "Profil \"Default\" (Standard)");
+  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
+  EXPECT_FALSE(std::filesystem::exists(places.BesideFile()));
+}
+
+TEST_F(ProfileButtons, WithSeveralNamesTheDialogAsksAndTheChoiceIsLoaded) {
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\nMosel=1\n\n" + kRhein + kMosel);
+  Start(true);
+  Choose("Mosel");
+  Click("SpeedButton4");
+  ASSERT_EQ(dialog.shown, 1);
+  EXPECT_EQ(dialog.modes[0], 0);
+  EXPECT_EQ(dialog.namesSeen[0], (Texts{"Default", "Rhein", "Mosel"}));
+  EXPECT_EQ(Edit("editmin")->text(), "2,5");
+  EXPECT_EQ(Edit("editwo")->text(), "201,3");
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "16:00");
+  EXPECT_EQ(state.DriftInputs.FixedMinutes, 960);
+  EXPECT_EQ(state.DriftInputs.StartMinutes, 907);
+  EXPECT_EQ(state.WoWerte->Value, 2013);
+  EXPECT_EQ(state.LoadedProfileDate, "Dienstag, 9. Januar 1996");
+  EXPECT_EQ(Caption(), "Profil \"Mosel\" vom Dienstag, 9. Januar 1996 / 15:07");
+  EXPECT_TRUE(state.ProfileNames.empty());
+}
+
+TEST_F(ProfileButtons, CancellingTheLoadChangesNoInputAndKeepsTheCaption) {
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  Start(true);
+  Paste("editnorm", "9");
+  const auto inputs = std::make_tuple(state.DriftInputs.SpeedNormal, state.DriftInputs.UseNow,
+                                      state.DriftInputs.StartMinutes);
+  Cancel();
+  Click("SpeedButton4");
+  EXPECT_EQ(dialog.shown, 1);
+  EXPECT_EQ(Edit("editnorm")->text(), "9");
+  EXPECT_EQ(std::make_tuple(state.DriftInputs.SpeedNormal, state.DriftInputs.UseNow,
+                            state.DriftInputs.StartMinutes),
+            inputs);
+  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
+  EXPECT_EQ(Caption(), "aktuelles Profil");
+  EXPECT_FALSE(state.ProfileLoadBusy);
+  EXPECT_TRUE(state.ProfileNames.empty());
+}
+
+TEST_F(ProfileButtons, LoadingDefaultFromTheDialogReadsOnlyItsFiveNumbers) {
+  WriteFile(places.BesideFile(),
+            "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein +
+                "[Default]\nNormal=8\nMin=4\nMax=9\nVon wo=300\nOffset=5\nVorgabezeit=1:00\n"
+                "Von Zeit=2:00\nJetzt=0\nFest=1\nDatum=Freitag, 5. Januar 1996\nZeit=1:00\n");
+  Start(true);
+  state.LoadedProfileDate = "Montag, 1. Januar 1996";
+  Choose("Default");
+  Click("SpeedButton4");
+  EXPECT_EQ(Edit("editnorm")->text(), "8");
+  EXPECT_EQ(Edit("editwo")->text(), "300");
+  EXPECT_EQ(Edit("Edit1")->text(), "5");
+  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
+  EXPECT_EQ(Edit("editzeit")->text(), "9:05");
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "9:05");
+  EXPECT_EQ(state.LoadedProfileDate, "Montag, 1. Januar 1996");
+  EXPECT_EQ(Caption(), "Profil \"Default\" (Standard)");
+}
+
+TEST_F(ProfileButtons, ANameThatDiffersFromDefaultOnlyInCaseLoadsAllElevenKeys) {
+  WriteFile(places.BesideFile(),
+            "[Profile]\ndefault=1\n\n[Default]\nNormal=8\nVorgabezeit=1:00\nVon Zeit=0:30\n");
+  Start(true);
+  Click("SpeedButton4");
+  EXPECT_EQ(Edit("editnorm")->text(), "8");
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "1:00");
+  EXPECT_EQ(Edit("editzeit")->text(), "0:30");
+  // Without "Jetzt" and "Fest" the mode is "jetzt"; without "Datum" and "Zeit", now.
+  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
+  EXPECT_EQ(Caption(), "Profil \"default\" vom Montag, 8. Januar 1996 / 9:05");
+}
+
+struct Flags {
+  const char* lines;
+  bool jetzt, fest, useNow;
+};
+
+TEST_F(ProfileButtons, TheTwoFlagsAreAppliedJetztFirstThenFest) {
+  const Flags cases[] = {
+      {"Jetzt=1\nFest=1\n", false, true, false},
+      {"Jetzt=0\nFest=0\n", false, false, true},  // neither checked; the mode stays as it was
+      {"Jetzt=1\nFest=0\n", true, false, true},
+      {"", true, false, true},
+  };
+  for (const Flags& c : cases) {
+    SCOPED_TRACE(c.lines);
+    form.reset();
+    WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n[Rhein]\n" + std::string(c.lines));
+    Start(true);
+    Click("SpeedButton4");
+    EXPECT_EQ(Radio("radiojetzt")->isChecked(), c.jetzt);
+    EXPECT_EQ(Radio("radiofest")->isChecked(), c.fest);
+    EXPECT_EQ(state.DriftInputs.UseNow, c.useNow);
+  }
+}
+
+TEST_F(ProfileButtons, AStoredValueThatDoesNotConvertBecomesMinusOne) {
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n[Rhein]\nNormal=x\nVon Zeit=7:60\n");
+  Start(true);
+  Click("SpeedButton4");
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, -1);
+  EXPECT_EQ(state.NormWerte->Value, -1);
+  EXPECT_EQ(state.DriftInputs.StartMinutes, -1);
+  EXPECT_EQ(Edit("editnorm")->text(), "x");
+  EXPECT_EQ(Edit("editzeit")->text(), "7:60");
+  // The number when the loader sets it and once more when the button reads the fields;
+  // the time only when the loader sets it.
+  EXPECT_EQ(messages.informed, (Texts{"falscher Wert", "falsche Zeit", "falscher Wert"}));
+}
+
+TEST_F(ProfileButtons, TheLoadButtonDoesNothingWhileALoadIsRunning) {
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  Start(true);
+  dialog.script = [this](ProgramState& s) {
+    EXPECT_TRUE(s.ProfileLoadBusy);
+    form->SpeedButton4Click();  // a second click, as a queued event might bring it
+    s.ChosenProfileName = "Rhein";
+    return 1;
+  };
+  Click("SpeedButton4");
+  EXPECT_EQ(dialog.shown, 1);
+  EXPECT_EQ(Edit("editnorm")->text(), "6,5");
+  EXPECT_FALSE(state.ProfileLoadBusy);
+}
+
+TEST_F(ProfileButtons, EveryLoadSettlesWhichFileIsUsed) {
+  // A bare file with a speed for "Default" serves the start-up load ...
+  WriteFile(places.BareFile(), "[Default]\nNormal=3\n");
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRhein);
+  Start(true);
+  EXPECT_EQ(state.ProfileFileName, "vantrosel.INI");
+  EXPECT_EQ(Edit("editnorm")->text(), "3");
+  // ... and the first load through the button moves to the file beside the executable.
+  Click("SpeedButton4");
+  EXPECT_EQ(state.ProfileFileName, places.BesideFile().string());
+  EXPECT_EQ(Edit("editnorm")->text(), "6,5");
+}
+
+TEST_F(ProfileButtons, WithoutADialogSeveralNamesCountAsCancel) {
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  Start(true);
+  form->SetProfileDialog(nullptr);
+  Click("SpeedButton4");
+  EXPECT_EQ(Edit("editnorm")->text(), "5");
+  EXPECT_EQ(Caption(), "aktuelles Profil");
+  EXPECT_FALSE(state.ProfileLoadBusy);
+}
+
+// ---------------------------------------------------------------------------------------
+// The caption
+
+TEST_F(ProfileButtons, TheCaptionHasThreeFormsAndIsCentredEvenWhenWiderThanTheWindow) {
+  Start();
+  state.LoadedProfileDate = "Donnerstag, 12. September 1996";
+  state.LoadedProfileTime = "23:59";
+  struct Form {
+    std::string name;
+    bool current;
+    std::string caption;
+  };
+  const std::string longName(120, 'W');
+  const Form forms[] = {
+      {"Rhein", true, "aktuelles Profil"},
+      {"Default", false, "Profil \"Default\" (Standard)"},
+      {"default", false, "Profil \"default\" vom Donnerstag, 12. September 1996 / 23:59"},
+      {"Rhein", false, "Profil \"Rhein\" vom Donnerstag, 12. September 1996 / 23:59"},
+      {"<b>x</b>", false, "Profil \"<b>x</b>\" vom Donnerstag, 12. September 1996 / 23:59"},
+      {longName, false, "Profil \"" + longName + "\" vom Donnerstag, 12. September 1996 / 23:59"},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.caption);
+    form->ShowProfileCaption(f.name, f.current);
+    EXPECT_EQ(Caption().toStdString(), f.caption);
+    EXPECT_TRUE(CaptionCentred());
+    EXPECT_GE(Label("Label2")->width(), Label("Label2")->sizeHint().width());
+  }
+  EXPECT_LT(Label("Label2")->x(), 0);  // the long name overhangs both edges
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving
+
+TEST_F(ProfileButtons, TheFirstSaveWritesTheIndexThenTheProfileWithItsElevenKeysInOrder) {
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(14, 42));
+  Start(true);
+  Paste("editzeit", "12:15");
+  Paste("editwo", "716,4");
+  Paste("editnorm", "6,5");
+  Paste("editmin", "3");
+  Paste("editmax", "7");
+  Paste("Edit1", "10");
+  QTest::mouseClick(Radio("radiofest"), Qt::LeftButton);
+  Paste("zeitvorgabeedit", "14:30");
+  SaveAsNew("Rhein");
+  Click("SpeedButton3");
+  ASSERT_EQ(dialog.shown, 1);
+  EXPECT_EQ(dialog.modes[0], 1);
+  EXPECT_EQ(dialog.namesSeen[0], Texts{"Default"});
+  EXPECT_EQ(dialog.chosenSeen[0], "");
+  EXPECT_EQ(Keys("Profile"), (Texts{"Default", "Rhein"}));
+  EXPECT_EQ(Keys("Rhein"), (Texts{"Normal", "Min", "Max", "Von wo", "Offset", "Vorgabezeit",
+                                  "Von Zeit", "Jetzt", "Fest", "Datum", "Zeit"}));
+  Texts values;
+  for (const std::string& key : Keys("Rhein")) values.push_back(Value("Rhein", key));
+  EXPECT_EQ(values, (Texts{"6,5", "3", "7", "716,4", "10", "14:30", "12:15", "0", "1",
+                           "Montag, 8. Januar 1996", "14:42"}));
+  const std::string file = ReadFile(places.BesideFile());
+  EXPECT_LT(file.find("[Profile]"), file.find("[Rhein]"));
+  EXPECT_TRUE(state.ProfileNames.empty());
+  EXPECT_TRUE(messages.errors.empty());
+  EXPECT_EQ(Caption(), "aktuelles Profil");  // saving changes nothing in the window
+}
+
+TEST_F(ProfileButtons, TheFixedTimeSavedIsTheClockShownUnlessDefaultOrFest) {
+  struct Case {
+    const char* profile;
+    bool fest;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"Rhein", false, "9:07"},  // "jetzt": the clock as shown when the dialog closed
+      {"Rhein", true, "8:00"},
+      {"Default", false, "8:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.profile) + (c.fest ? " fest" : " jetzt"));
+    form.reset();
+    std::filesystem::remove(places.BesideFile());
+    clock.now = QDateTime(QDate(1996, 1, 8), QTime(9, 5));
+    Start(true);
+    Paste("zeitvorgabeedit", "8:00");
+    if (c.fest) QTest::mouseClick(Radio("radiofest"), Qt::LeftButton);
+    const std::string profile = c.profile;
+    dialog.script = [this, profile](ProgramState& s) {
+      clock.now = clock.now.addSecs(120);
+      form->Timer1Timer();  // a tick while the dialog is open
+      if (profile != "Default") s.ProfileNames.push_back(profile);
+      s.ChosenProfileName = profile == "Default" ? "" : profile;  // none chosen: "Default"
+      return 1;
+    };
+    Click("SpeedButton3");
+    EXPECT_EQ(Value(c.profile, "Vorgabezeit"), c.saved);
+    EXPECT_EQ(Value(c.profile, "Jetzt"), "0");
+    EXPECT_EQ(Value(c.profile, "Fest"), "1");
+    EXPECT_EQ(Value(c.profile, "Zeit"), "9:07");
+  }
+}
+
+TEST_F(ProfileButtons, AProfileSavedInJetztLoadsAsFestAtTheClockTimeOfSaving) {
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(14, 42));
+  Start(true);
+  Paste("editzeit", "14:00");
+  SaveAsNew("Rhein");
+  Click("SpeedButton3");
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(15, 30));
+  form->Timer1Timer();
+  Choose("Rhein");  // Default and Rhein are listed now: the dialog asks
+  Click("SpeedButton4");
+  EXPECT_EQ(dialog.shown, 2);
+  EXPECT_TRUE(Radio("radiofest")->isChecked());
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "14:42");
+  EXPECT_EQ(state.DriftInputs.FixedMinutes, 882);
+  EXPECT_EQ(Text("Label12"), "0:42");
+  EXPECT_EQ(Caption(), "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
+}
+
+TEST_F(ProfileButtons, SavingOverAProfileKeepsItsKeysInPlaceAndMovesTheIndexToTheEnd) {
+  WriteFile(places.BesideFile(),
+            "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein + "Extra=bleibt\n\n" + kMosel);
+  Start(true);
+  Paste("editnorm", "9");
+  Choose("Rhein");
+  Click("SpeedButton3");
+  EXPECT_EQ(Value("Rhein", "Normal"), "9");
+  EXPECT_EQ(Value("Rhein", "Extra"), "bleibt");
+  EXPECT_EQ(Keys("Profile"), (Texts{"Default", "Rhein"}));
+  const std::string file = ReadFile(places.BesideFile());
+  EXPECT_LT(file.find("[Rhein]"), file.find("[Mosel]"));
+  EXPECT_LT(file.find("[Mosel]"), file.find("[Profile]"));
+}
+
+TEST_F(ProfileButtons, ACancelledSaveWritesNothing) {
+  Start(true);
+  Cancel();
+  Click("SpeedButton3");
+  EXPECT_EQ(dialog.shown, 1);
+  EXPECT_FALSE(std::filesystem::exists(places.BesideFile()));
+  EXPECT_TRUE(state.ProfileNames.empty());
+  EXPECT_TRUE(messages.errors.empty());
+}
+
+TEST_F(ProfileButtons, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
+  const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein;
+  struct Failure {
+    const char* how;
+    bool readOnly;
+    std::string name;
+  };
+  // The second fails only at the profile's section, after the index has been rewritten.
+  const Failure failures[] = {{"a read-only file", true, "Mosel"},
+                              {"a section name the file cannot hold", false, "Mosel]x"}};
+  for (const Failure& f : failures) {
+    SCOPED_TRACE(f.how);
+    form.reset();
+    messages.errors.clear();
+    ::chmod(places.BesideFile().c_str(), 0644);
+    WriteFile(places.BesideFile(), before);
+    if (f.readOnly) {
+      ASSERT_EQ(::chmod(places.BesideFile().c_str(), 0444), 0);
+    }
+    Start(true);
+    Paste("editnorm", "9");
+    SaveAsNew(f.name);
+    Click("SpeedButton3");
+    EXPECT_EQ(messages.errors,
+              Texts{"Kann nicht nach " + places.BesideFile().string() + " schreiben."});
+    EXPECT_EQ(ReadFile(places.BesideFile()), before);
+    EXPECT_TRUE(state.ProfileNames.empty());
+    // The window goes on as before.
+    EXPECT_EQ(Edit("editnorm")->text(), "9");
+    EXPECT_EQ(Caption(), "aktuelles Profil");
+    Paste("editnorm", "8");
+    EXPECT_EQ(state.DriftInputs.SpeedNormal, 80);
+  }
+  ::chmod(places.BesideFile().c_str(), 0644);
+}
+
+// ---------------------------------------------------------------------------------------
+// Editing
+
+TEST_F(ProfileButtons, TheEditButtonOpensTheDialogInEditModeWithTheListedNames) {
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  Start(true);
+  state.ChosenProfileName = "Rhein";
+  dialog.script = [](ProgramState& s) {
+    s.ChosenProfileName = "Rhein";
+    return 1;
+  };
+  Click("SpeedButton5");
+  ASSERT_EQ(dialog.shown, 1);
+  EXPECT_EQ(dialog.modes[0], 2);
+  EXPECT_EQ(dialog.namesSeen[0], (Texts{"Default", "Rhein"}));
+  EXPECT_EQ(dialog.chosenSeen[0], "");
+  EXPECT_TRUE(state.ProfileNames.empty());
+  // Nothing is loaded and nothing written.
+  EXPECT_EQ(Edit("editnorm")->text(), "5");
+  EXPECT_EQ(ReadFile(places.BesideFile()), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+}
+
+}  // namespace
+}  // namespace vantrosel::main_window_testing

@@ -1,0 +1,127 @@
+// The program's real message boxes, driven inside their own modal runs.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/ui/main_window_fixture.h"
+#include "ui/common/system_seams.h"
+
+namespace vantrosel::main_window_testing {
+namespace {
+
+struct Seen {
+  bool shown = false;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString title, text;
+  QStringList buttons;
+  QPoint centre, screenCentre;
+};
+
+// Looks at the box once it is up, then lets `answer` close it; the watchdog guards the run.
+void WhenTheBoxIsUp(Seen& seen, std::function<void(QMessageBox&)> answer) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, &seen, answer] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    seen.shown = true;
+    seen.icon = box->icon();
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    seen.centre = box->frameGeometry().center();
+    seen.screenCentre = box->screen()->geometry().center();
+    answer(*box);
+  });
+  poll->start();
+}
+
+void Press(QMessageBox& box, const QString& text) {
+  for (QAbstractButton* button : box.buttons()) {
+    if (button->text() == text) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+void ExpectCentred(const Seen& seen) {
+  EXPECT_LE((seen.centre - seen.screenCentre).manhattanLength(), 2)
+      << seen.centre.x() << "," << seen.centre.y();
+}
+
+class MessageBoxTest : public ::testing::Test {
+ protected:
+  SystemMessages messages;
+  ModalWatchdog watchdog{5000};
+  const QString title = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+};
+
+TEST_F(MessageBoxTest, ThePlainBoxShowsTheTextWithOneOkButtonNoIconAndTheProgramsName) {
+  Seen seen;
+  WhenTheBoxIsUp(seen, [](QMessageBox& box) { Press(box, "&OK"); });
+  messages.Inform("falscher Wert");
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.text, "falscher Wert");
+  EXPECT_EQ(seen.buttons, QStringList{"&OK"});
+  EXPECT_EQ(seen.title, title);
+  ExpectCentred(seen);
+}
+
+TEST_F(MessageBoxTest, TheErrorBoxShowsTheStopIcon) {
+  Seen seen;
+  WhenTheBoxIsUp(seen, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  messages.Error("Kann nicht nach /x/vantrosel.INI schreiben.");
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.text, "Kann nicht nach /x/vantrosel.INI schreiben.");
+  EXPECT_EQ(seen.buttons, QStringList{"&OK"});
+  EXPECT_EQ(seen.title, title);
+  ExpectCentred(seen);
+}
+
+TEST_F(MessageBoxTest, TheConfirmationIsTrueOnlyForOk) {
+  struct Answer {
+    const char* how;
+    std::function<void(QMessageBox&)> answer;
+    bool result;
+  };
+  const Answer answers[] = {
+      {"OK", [](QMessageBox& box) { Press(box, "&OK"); }, true},
+      {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true},
+      {"Cancel", [](QMessageBox& box) { Press(box, "&Abbrechen"); }, false},
+      {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+      {"closing the box", [](QMessageBox& box) { box.close(); }, false},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.how);
+    Seen seen;
+    WhenTheBoxIsUp(seen, a.answer);
+    EXPECT_EQ(messages.Confirm("Profil \"Rhein\"\nwird angelegt"), a.result);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.buttons, (QStringList{"&OK", "&Abbrechen"}));
+    EXPECT_EQ(seen.text, "Profil \"Rhein\"\nwird angelegt");
+    EXPECT_EQ(seen.title, title);
+  }
+}
+
+TEST_F(MessageBoxTest, AMarkupLikeNameIsShownAsTyped) {
+  Seen seen;
+  WhenTheBoxIsUp(seen, [](QMessageBox& box) { Press(box, "&OK"); });
+  messages.Inform("\"<b>Rhein</b>\" existiert bereits");
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.text, "\"<b>Rhein</b>\" existiert bereits");
+}
+
+}  // namespace
+}  // namespace vantrosel::main_window_testing
