@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/tform2.h"
 #include "ui/Sg/tform1.h"
+#include "ui/common/german.h"
 #include "ui/common/program_state.h"
 #include "ui/common/system_seams.h"
 
@@ -19,13 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrosel.svg")));
 
   // The print dialog and the standard buttons speak German like the rest of the program.
-  const QLocale german(QLocale::German, QLocale::Germany);
-  QLocale::setDefault(german);
-  QTranslator qtTranslations;
-  if (qtTranslations.load(german, "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslations);
-  }
+  vantrosel::InstallGermanQtTranslations(app);
 
   vantrosel::ProgramState state;
   vantrosel::SystemClock clock;
@@ -36,7 +28,7 @@ int main(int argc, char** argv) {
 
   vantrosel::TForm1 form1(state, seams);
   vantrosel::TForm2 form2(state, seams, &form1);
-  vantrosel::TForm3 form3(state, seams, &form1);
+  vantrosel::TForm3 form3(state, seams, &form2);
   form1.SetProfileDialog(&form2);
   form2.SetViewer(&form3);
   form1.show();
