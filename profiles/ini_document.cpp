@@ -1,17 +1,25 @@
 #include "profiles/ini_document.h"
 
-#include <cstring>
+#include <array>
 
 namespace vantrosel {
 namespace {
 
+constexpr std::array<std::string_view, 4> kLineEnds = {"", "\n", "\r", "\r\n"};
+
+std::uint8_t LineEndIndex(std::string_view ending) {
+  if (ending == "\r\n") return 3;
+  if (ending == "\r") return 2;
+  return ending == "\n" ? 1 : 0;
+}
+
 // The line end new lines get: the one the file already uses, CR LF for a new file as the
 // Windows program writes it.
-std::string_view DetectNewline(std::string_view bytes) {
+std::uint8_t DetectNewline(std::string_view bytes) {
   const std::size_t at = bytes.find_first_of("\r\n");
-  if (at == std::string_view::npos) return "\r\n";
-  if (bytes[at] == '\n') return "\n";
-  return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? "\r\n" : "\r";
+  if (at == std::string_view::npos) return 3;
+  if (bytes[at] == '\n') return 1;
+  return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 3 : 2;
 }
 
 bool EndsWithLineBreak(std::string_view out) {
@@ -41,13 +49,21 @@ IniDocument::IniDocument(IniText text) : text_(text), newline_(DetectNewline(tex
     } else {
       sections_.back().end = line->begin;
     }
-    Section section;
+    Section& section = sections_.emplace_back();
     section.begin = line->begin;
     section.end = text_.bytes.size();
-    section.name = line->name;
-    sections_.push_back(std::move(section));
+    section.nameOffset =
+        static_cast<std::uint32_t>(line->name.data() - text_.bytes.data() - line->begin);
+    section.nameLength = static_cast<std::uint32_t>(line->name.size());
     from = line->next;
   }
+}
+
+bool IniDocument::Matches(const Section& section, const RequestedName& name) const {
+  if (section.isNew) return section.body->newFolded == name.folded;
+  const std::string_view raw =
+      text_.bytes.substr(section.begin + section.nameOffset, section.nameLength);
+  return NameMatches(raw, name, text_.encoding);
 }
 
 std::string_view IniDocument::LineText(const Line& line) const {
@@ -59,7 +75,7 @@ IniDocument::Line IniDocument::OwnLine(std::initializer_list<std::string_view> p
   Line line;
   line.offset = arena_.size();
   for (const std::string_view piece : pieces) arena_.append(piece);
-  line.length = arena_.size() - line.offset;
+  line.length = static_cast<std::uint32_t>(arena_.size() - line.offset);
   line.owned = true;
   line.ending = newline_;
   return line;
@@ -68,18 +84,16 @@ IniDocument::Line IniDocument::OwnLine(std::initializer_list<std::string_view> p
 IniDocument::Section& IniDocument::FindOrAddSection(const RequestedName& name) {
   if (cacheValid_ && cachedFolded_ == name.folded) return sections_[cachedIndex_];
   std::size_t index = 0;
-  for (; index < sections_.size(); ++index) {
-    const Section& s = sections_[index];
-    if (s.removed) continue;
-    if (s.isNew ? s.newFolded == name.folded : NameMatches(s.name, name, text_.encoding)) break;
+  while (index < sections_.size() &&
+         (sections_[index].removed || !Matches(sections_[index], name))) {
+    ++index;
   }
   if (index == sections_.size()) {
-    Section section;
+    Section& section = sections_.emplace_back();
     section.isNew = true;
-    section.newFolded = name.folded;
     section.body = std::make_unique<Body>();
+    section.body->newFolded = name.folded;
     section.body->lines.push_back(OwnLine({"[", name.stored, "]"}));
-    sections_.push_back(std::move(section));
   }
   cachedFolded_ = name.folded;
   cachedIndex_ = index;
@@ -94,17 +108,16 @@ IniDocument::Body& IniDocument::Materialize(Section& section) {
   const std::string_view bytes = text_.bytes.substr(0, section.end);
   for (std::size_t at = section.begin; at < section.end;) {
     const LineSpan span = LineAt(bytes, at);
-    Line line;
-    line.offset = at;
-    line.length = span.text.size();
-    line.ending = span.ending;
     if (!body.lines.empty()) {
       if (const std::optional<KeyLine> key = KeyOfLine(span.text)) {
-        body.keys.emplace(FoldedName(key->name, text_.encoding), body.lines.size());
+        body.keys.TryEmplace(FoldedName(key->name, text_.encoding), body.lines.size());
         body.lastKey = body.lines.size();
       }
     }
-    body.lines.push_back(line);
+    Line& line = body.lines.emplace_back();
+    line.offset = at;
+    line.length = static_cast<std::uint32_t>(span.text.size());
+    line.ending = LineEndIndex(span.ending);
     at = span.next;
   }
   return body;
@@ -114,17 +127,17 @@ void IniDocument::SetValue(const RequestedName& section, const RequestedName& ke
                            std::string_view value) {
   Body& body = Materialize(FindOrAddSection(section));
   const std::size_t at = body.lastKey + 1;
-  if (const auto [found, added] = body.keys.try_emplace(key.folded, at); !added) {
-    Line& line = body.lines[found->second];
+  if (const FoldedNameIndex::Result found = body.keys.TryEmplace(key.folded, at); !found.added) {
+    Line& line = body.lines[found.value];
     // The key keeps its place and the case of its name; only the value changes.
     const std::string_view old = LineText(line);
     const std::string name(TrimBlanksAndTabs(old.substr(0, old.find('='))));
-    const std::string_view ending = line.ending;
+    const std::uint8_t ending = line.ending;
     line = OwnLine({name, "=", value});
     line.ending = ending;
     return;
   }
-  // Every key lies before the insertion point, so the indices in `keys` stay right.
+  // Every key lies before the insertion point, so the line numbers in `keys` stay right.
   body.lines.insert(body.lines.begin() + static_cast<std::ptrdiff_t>(at),
                     OwnLine({key.stored, "=", value}));
   body.lastKey = at;
@@ -133,8 +146,7 @@ void IniDocument::SetValue(const RequestedName& section, const RequestedName& ke
 bool IniDocument::RemoveSection(const RequestedName& section) {
   bool removed = false;
   for (Section& s : sections_) {
-    if (s.removed) continue;
-    if (s.isNew ? s.newFolded == section.folded : NameMatches(s.name, section, text_.encoding)) {
+    if (!s.removed && Matches(s, section)) {
       s.removed = true;
       removed = true;
     }
@@ -147,10 +159,10 @@ void IniDocument::AppendLine(std::string& out, const Line& line) const {
   // A line after the file's last line, which may lack its line end.
   if (out.size() > (text_.hasByteOrderMark ? kByteOrderMark.size() : 0) &&
       !EndsWithLineBreak(out)) {
-    out.append(newline_);
+    out.append(kLineEnds[newline_]);
   }
   out.append(LineText(line));
-  out.append(line.ending);
+  out.append(kLineEnds[line.ending]);
 }
 
 std::string IniDocument::Serialize() const {
@@ -174,8 +186,8 @@ std::string IniDocument::Serialize() const {
     if (!section.isNew) copyFrom = copyTo = section.end;
     if (section.removed) continue;
     if (section.isNew && out.size() > start) {
-      if (!EndsWithLineBreak(out)) out.append(newline_);
-      if (!LastLineIsBlank(out)) out.append(newline_);  // a blank line between sections
+      if (!EndsWithLineBreak(out)) out.append(kLineEnds[newline_]);
+      if (!LastLineIsBlank(out)) out.append(kLineEnds[newline_]);  // a blank line between
     }
     for (const Line& line : section.body->lines) AppendLine(out, line);
   }

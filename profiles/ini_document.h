@@ -3,13 +3,14 @@
 // that are changed are taken apart into lines; everything else is written back byte for byte.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "profiles/folded_name_index.h"
 #include "profiles/ini_names.h"
 #include "profiles/ini_scan.h"
 
@@ -33,27 +34,30 @@ class IniDocument {
   std::string Serialize() const;
 
  private:
+  // 16 bytes a line: an index of ten thousand names is ten thousand lines.
   struct Line {
     std::size_t offset = 0;  // in the file's text, or in arena_ when owned
-    std::size_t length = 0;
+    std::uint32_t length = 0;
+    std::uint8_t ending = 0;  // index into kLineEnds
     bool owned = false;
-    std::string_view ending;  // a static literal or a view into the file's text
   };
   struct Body {
-    std::vector<Line> lines;                            // the section line first
-    std::unordered_map<std::string, std::size_t> keys;  // folded name -> first line
+    std::vector<Line> lines;  // the section line first
+    FoldedNameIndex keys;     // folded name -> its first line
     std::size_t lastKey = 0;
+    std::string newFolded;  // the name of a section that is not in the file yet
   };
   struct Section {
     std::size_t begin = 0;  // the file's bytes it spans; empty for a new section
     std::size_t end = 0;
-    std::string_view name;  // raw, for a section of the file
-    std::string newFolded;  // for a new section
+    std::uint32_t nameOffset = 0;  // the raw name, from begin on
+    std::uint32_t nameLength = 0;
     bool isNew = false;
     bool removed = false;
     std::unique_ptr<Body> body;  // once the section is changed
   };
 
+  bool Matches(const Section& section, const RequestedName& name) const;
   Section& FindOrAddSection(const RequestedName& name);
   Body& Materialize(Section& section);
   std::string_view LineText(const Line& line) const;
@@ -62,10 +66,10 @@ class IniDocument {
   void AppendLine(std::string& out, const Line& line) const;
 
   IniText text_;
-  std::string_view newline_;
+  std::uint8_t newline_ = 0;  // the line end new lines get, index into kLineEnds
   std::size_t preambleEnd_ = 0;
   std::vector<Section> sections_;
-  std::string arena_;
+  std::string arena_;         // the text of new and changed lines
   std::string cachedFolded_;  // the last section looked up, for runs of writes to one section
   std::size_t cachedIndex_ = 0;
   bool cacheValid_ = false;

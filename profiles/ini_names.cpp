@@ -44,9 +44,12 @@ std::string FoldedName(std::string_view fileBytes, FileEncoding encoding) {
 }
 
 RequestedName MakeRequestedName(std::string_view utf8, FileEncoding encoding) {
-  const std::string bytes = EncodeFileText(utf8, encoding);
   RequestedName name;
-  name.stored = std::string(CountingPartOfName(bytes, encoding));
+  name.stored = EncodeFileText(utf8, encoding);
+  const std::string_view part = CountingPartOfName(name.stored, encoding);
+  if (part.size() != name.stored.size()) {
+    name.stored = std::string(part);
+  }
   name.folded = FoldedName(name.stored, encoding);
   return name;
 }

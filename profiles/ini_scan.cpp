@@ -1,8 +1,9 @@
 #include "profiles/ini_scan.h"
 
+#include "profiles/folded_name_index.h"
+
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 
 namespace vantrosel {
 namespace {
@@ -105,11 +106,11 @@ std::optional<std::string_view> FindValue(const IniText& text, SectionBody body,
 void AppendKeyNames(const IniText& text, SectionBody body, std::vector<std::string>& names) {
   const std::string_view bytes = text.bytes.substr(0, body.end);
   // A second key of the same name can never be read, so it is not listed.
-  std::unordered_set<std::string> seen;
+  FoldedNameIndex seen;
   for (std::size_t at = body.begin; at < body.end;) {
     const LineSpan line = LineAt(bytes, at);
     if (const std::optional<KeyLine> keyLine = KeyOfLine(line.text)) {
-      if (seen.insert(FoldedName(keyLine->name, text.encoding)).second) {
+      if (seen.TryEmplace(FoldedName(keyLine->name, text.encoding), 0).added) {
         names.push_back(
             DecodeFileText(CountingPartOfName(keyLine->name, text.encoding), text.encoding));
       }
