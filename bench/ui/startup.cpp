@@ -3,14 +3,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "bench/ui/first_paint.h"
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/tform2.h"
 #include "ui/Sg/tform1.h"
+#include "ui/common/german.h"
 #include "ui/common/program_state.h"
 #include "ui/common/system_seams.h"
 
@@ -19,14 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Vantrosel");
   QApplication::setDesktopFileName("io.github.vantrosel.Vantrosel");
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrosel.svg")));
-
-  const QLocale german(QLocale::German, QLocale::Germany);
-  QLocale::setDefault(german);
-  QTranslator qtTranslations;
-  if (qtTranslations.load(german, "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslations);
-  }
+  vantrosel::InstallGermanQtTranslations(app);
 
   vantrosel::ProgramState state;
   vantrosel::SystemClock clock;
@@ -37,7 +28,7 @@ int main(int argc, char** argv) {
 
   vantrosel::TForm1 form1(state, seams);
   vantrosel::TForm2 form2(state, seams, &form1);
-  vantrosel::TForm3 form3(state, seams, &form1);
+  vantrosel::TForm3 form3(state, seams, &form2);
   form1.SetProfileDialog(&form2);
   form2.SetViewer(&form3);
   vantrosel::bench::QuitOnFirstPaint quit(form1);
