@@ -46,6 +46,37 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Buffers small pieces and hands large ones to the system as they are.
+class FileSink final : public ByteSink {
+ public:
+  explicit FileSink(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
+
+  void Append(std::string_view bytes) override {
+    if (buffer_.size() + bytes.size() > kBufferSize) Flush();
+    if (bytes.size() >= kBufferSize) {
+      ok_ = ok_ && WriteAll(fd_, bytes);
+    } else {
+      buffer_.append(bytes);
+    }
+  }
+  // Whether everything reached the file.
+  bool Finish() {
+    Flush();
+    return ok_;
+  }
+
+ private:
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+  void Flush() {
+    ok_ = ok_ && WriteAll(fd_, buffer_);
+    buffer_.clear();
+  }
+
+  int fd_;
+  bool ok_ = true;
+  std::string buffer_;
+};
+
 // A symbolic link is replaced through: the file it names gets the new content.
 std::filesystem::path ResolveTarget(const std::filesystem::path& path) {
   struct stat info {};
@@ -112,6 +143,10 @@ bool MayReplace(const std::filesystem::path& path) {
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  return ReplaceFile(path, [bytes](ByteSink& sink) { sink.Append(bytes); });
+}
+
+bool ReplaceFile(const std::filesystem::path& path, const std::function<void(ByteSink&)>& produce) {
   const std::filesystem::path target = ResolveTarget(path);
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
@@ -136,7 +171,16 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
       [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
     }
   }
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (ok) {
+    FileSink sink(fd);
+    try {
+      produce(sink);
+    } catch (...) {
+      ::unlink(temporary.c_str());
+      throw;
+    }
+    ok = sink.Finish() && ::fsync(fd) == 0;
+  }
   ok = file.Close() && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {

@@ -5,8 +5,11 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
+
+#include "profiles/byte_sink.h"
 
 namespace vantrosel {
 
@@ -25,9 +28,10 @@ ReadStatus ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes);
 // read-only. Read-only means no write permission bit at all, so that it holds for root too.
 bool MayReplace(const std::filesystem::path& path);
 
-// Writes `bytes` to a new file in the same directory, flushes it to disk and renames it over
-// `path` (through a symbolic link to its target), keeping the old file's permissions. On
-// failure the old file is untouched and false comes back.
+// Writes what `produce` hands its sink to a new file in the same directory, flushes it to
+// disk and renames it over `path` (through a symbolic link to its target), keeping the old
+// file's permissions. On failure the old file is untouched and false comes back.
+bool ReplaceFile(const std::filesystem::path& path, const std::function<void(ByteSink&)>& produce);
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // An exclusive advisory lock on a lock file beside the profile file, removed again when the

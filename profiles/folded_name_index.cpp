@@ -1,12 +1,26 @@
 #include "profiles/folded_name_index.h"
 
-#include <functional>
-
 namespace vantrosel {
+namespace {
+
+// FNV-1a: names are short, and a call into the library's hash costs more than the hashing.
+std::uint32_t HashName(std::string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char c : name) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  }
+  // Spreads the bits, so that names differing only in their last digit do not crowd together.
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdULL;
+  hash ^= hash >> 33;
+  return static_cast<std::uint32_t>(hash);
+}
+
+}  // namespace
 
 FoldedNameIndex::Result FoldedNameIndex::TryEmplace(std::string_view name, std::size_t value) {
   if ((used_ + 1) * 4 > slots_.size() * 3) Grow();  // at most three quarters full
-  const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+  const std::uint32_t hash = HashName(name);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     Slot& slot = slots_[i];

@@ -22,21 +22,64 @@ std::uint8_t DetectNewline(std::string_view bytes) {
   return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 3 : 2;
 }
 
-bool EndsWithLineBreak(std::string_view out) {
-  return !out.empty() && (out.back() == '\n' || out.back() == '\r');
+bool EndsWithLineBreak(std::string_view text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
 }
 
-// Whether the last line of `out` (which ends with a line end) holds nothing but blanks.
-bool LastLineIsBlank(std::string_view out) {
-  std::size_t end = out.size();
-  if (end >= 2 && out[end - 2] == '\r' && out[end - 1] == '\n') {
-    end -= 2;
-  } else {
-    end -= 1;
+// Passes bytes on and remembers the last line written, for the two questions the layout
+// asks: does the output end with a line end, and was its last line blank. Every piece
+// begins at a line start, except a line end that completes the file's unfinished last line.
+class TrackingSink {
+ public:
+  TrackingSink(ByteSink& sink, std::string_view newline) : sink_(sink), newline_(newline) {}
+
+  // Whole lines of the file, the last one possibly without its line end.
+  void AppendStretch(std::string_view stretch) {
+    if (stretch.empty()) return;
+    sink_.Append(stretch);
+    written_ = true;
+    std::string_view body = stretch;
+    std::size_t endingLength = 0;
+    if (body.ends_with("\r\n")) {
+      endingLength = 2;
+    } else if (EndsWithLineBreak(body)) {
+      endingLength = 1;
+    }
+    body.remove_suffix(endingLength);
+    lastEnding_ = stretch.substr(body.size());
+    const std::size_t lastBreak = body.find_last_of("\r\n");
+    lastText_ = lastBreak == std::string_view::npos ? body : body.substr(lastBreak + 1);
   }
-  while (end > 0 && IsBlank(out[end - 1])) --end;
-  return end == 0 || out[end - 1] == '\n' || out[end - 1] == '\r';
-}
+
+  void AppendLine(std::string_view text, std::string_view ending) {
+    if (!AtLineStart()) AppendNewline();
+    sink_.Append(text);
+    sink_.Append(ending);
+    written_ = true;
+    lastText_ = text;
+    lastEnding_ = ending;
+  }
+
+  // Ends the current line, or adds a blank one when at a line start.
+  void AppendNewline() {
+    sink_.Append(newline_);
+    if (AtLineStart()) lastText_ = {};
+    lastEnding_ = newline_;
+    written_ = true;
+  }
+
+  bool Written() const { return written_; }
+  bool AtLineStart() const { return !written_ || !lastEnding_.empty(); }
+  bool LastLineIsBlank() const { return TrimBlanksAndTabs(lastText_).empty(); }
+
+ private:
+  ByteSink& sink_;
+  std::string_view newline_;
+  bool written_ = false;
+  // Views into the file's text, the arena or static line ends, all alive while writing.
+  std::string_view lastText_;
+  std::string_view lastEnding_;
+};
 
 }  // namespace
 
@@ -155,26 +198,14 @@ bool IniDocument::RemoveSection(const RequestedName& section) {
   return removed;
 }
 
-void IniDocument::AppendLine(std::string& out, const Line& line) const {
-  // A line after the file's last line, which may lack its line end.
-  if (out.size() > (text_.hasByteOrderMark ? kByteOrderMark.size() : 0) &&
-      !EndsWithLineBreak(out)) {
-    out.append(kLineEnds[newline_]);
-  }
-  out.append(LineText(line));
-  out.append(kLineEnds[line.ending]);
-}
-
-std::string IniDocument::Serialize() const {
-  std::string out;
-  out.reserve(text_.bytes.size() + arena_.size() + 64);
-  const std::size_t start = text_.hasByteOrderMark ? kByteOrderMark.size() : 0;
-  if (text_.hasByteOrderMark) out.append(kByteOrderMark);
+void IniDocument::WriteTo(ByteSink& sink) const {
+  if (text_.hasByteOrderMark) sink.Append(kByteOrderMark);
+  TrackingSink out(sink, kLineEnds[newline_]);
   // Untouched stretches of the file go out in one piece.
   std::size_t copyFrom = 0;
   std::size_t copyTo = preambleEnd_;
   const auto flush = [&] {
-    out.append(text_.bytes.substr(copyFrom, copyTo - copyFrom));
+    out.AppendStretch(text_.bytes.substr(copyFrom, copyTo - copyFrom));
     copyFrom = copyTo;
   };
   for (const Section& section : sections_) {
@@ -185,14 +216,15 @@ std::string IniDocument::Serialize() const {
     flush();
     if (!section.isNew) copyFrom = copyTo = section.end;
     if (section.removed) continue;
-    if (section.isNew && out.size() > start) {
-      if (!EndsWithLineBreak(out)) out.append(kLineEnds[newline_]);
-      if (!LastLineIsBlank(out)) out.append(kLineEnds[newline_]);  // a blank line between
+    if (section.isNew && out.Written()) {
+      if (!out.AtLineStart()) out.AppendNewline();
+      if (!out.LastLineIsBlank()) out.AppendNewline();  // a blank line between sections
     }
-    for (const Line& line : section.body->lines) AppendLine(out, line);
+    for (const Line& line : section.body->lines) {
+      out.AppendLine(LineText(line), kLineEnds[line.ending]);
+    }
   }
   flush();
-  return out;
 }
 
 }  // namespace vantrosel

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "profiles/byte_sink.h"
 #include "profiles/folded_name_index.h"
 #include "profiles/ini_names.h"
 #include "profiles/ini_scan.h"
@@ -31,7 +32,8 @@ class IniDocument {
   // there was none.
   bool RemoveSection(const RequestedName& section);
 
-  std::string Serialize() const;
+  // The whole file: untouched stretches as they were, changed sections line by line.
+  void WriteTo(ByteSink& sink) const;
 
  private:
   // 16 bytes a line: an index of ten thousand names is ten thousand lines.
@@ -63,7 +65,6 @@ class IniDocument {
   std::string_view LineText(const Line& line) const;
   // A new line in the arena: the pieces one after the other.
   Line OwnLine(std::initializer_list<std::string_view> pieces);
-  void AppendLine(std::string& out, const Line& line) const;
 
   IniText text_;
   std::uint8_t newline_ = 0;  // the line end new lines get, index into kLineEnds

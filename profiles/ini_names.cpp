@@ -25,14 +25,14 @@ std::string_view CountingPartOfName(std::string_view fileBytes, FileEncoding enc
 
 std::string FoldedName(std::string_view fileBytes, FileEncoding encoding) {
   const std::string_view name = CountingPartOfName(fileBytes, encoding);
-  std::string folded;
-  folded.reserve(name.size());
   if (encoding == FileEncoding::kWindows1252) {
-    for (const char c : name) {
-      folded += static_cast<char>(FoldWindows1252Byte(static_cast<unsigned char>(c)));
-    }
+    std::string folded(name);
+    for (char& c : folded)
+      c = static_cast<char>(FoldWindows1252Byte(static_cast<unsigned char>(c)));
     return folded;
   }
+  std::string folded;
+  folded.reserve(name.size());
   for (std::size_t i = 0; i < name.size();) {
     const Utf8Character c = DecodeUtf8At(name, i);
     const char32_t code =
@@ -47,10 +47,14 @@ RequestedName MakeRequestedName(std::string_view utf8, FileEncoding encoding) {
   RequestedName name;
   name.stored = EncodeFileText(utf8, encoding);
   const std::string_view part = CountingPartOfName(name.stored, encoding);
-  if (part.size() != name.stored.size()) {
-    name.stored = std::string(part);
+  if (part.size() != name.stored.size()) name.stored = std::string(part);
+  if (encoding == FileEncoding::kUtf8) {
+    name.folded = FoldedName(name.stored, encoding);
+    return name;
   }
-  name.folded = FoldedName(name.stored, encoding);
+  name.folded = name.stored;  // already the counting part
+  for (char& c : name.folded)
+    c = static_cast<char>(FoldWindows1252Byte(static_cast<unsigned char>(c)));
   return name;
 }
 

@@ -156,7 +156,7 @@ void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {
   if (!edit.Changed()) return;
   // A file that exists but cannot be read is never replaced: its content would be lost.
   if (!locked || loaded.status == ReadStatus::kFailed || !MayReplace(path_) ||
-      !ReplaceFile(path_, document.Serialize())) {
+      !ReplaceFile(path_, [&](ByteSink& sink) { document.WriteTo(sink); })) {
     throw WriteError(fileName_);
   }
 }

@@ -103,24 +103,27 @@ std::string DecodeFileText(std::string_view bytes, FileEncoding encoding) {
 }
 
 std::string EncodeFileText(std::string_view utf8, FileEncoding encoding) {
-  std::string out;
-  out.reserve(utf8.size());
+  // No character takes more bytes in the file than in memory.
+  std::string out(utf8.size(), '\0');
+  std::size_t length = 0;
   for (std::size_t i = 0; i < utf8.size();) {
     if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      out += utf8[i++];
+      out[length++] = utf8[i++];
       continue;
     }
     const Utf8Character c = DecodeUtf8At(utf8, i);
     if (!c.valid) {
-      out += '?';
+      out[length++] = '?';
     } else if (encoding == FileEncoding::kUtf8) {
-      out.append(utf8.substr(i, c.length));
+      utf8.copy(out.data() + length, c.length, i);
+      length += c.length;
     } else {
       const int byte = UnicodeToWindows1252(c.code);
-      out += byte < 0 ? '?' : static_cast<char>(byte);
+      out[length++] = byte < 0 ? '?' : static_cast<char>(byte);
     }
     i += c.length;
   }
+  out.resize(length);
   return out;
 }
 
