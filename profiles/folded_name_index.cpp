@@ -1,19 +1,28 @@
 #include "profiles/folded_name_index.h"
 
+#include <cstring>
+
 namespace vantrosel {
 namespace {
 
-// FNV-1a: names are short, and a call into the library's hash costs more than the hashing.
+// Eight bytes at a time with a multiply-xorshift mix: names are short, and a byte-wise hash
+// or a call into the library's costs more than the look-up itself.
 std::uint32_t HashName(std::string_view name) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const char c : name) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
+  std::uint64_t hash = name.size() * 0x9E3779B97F4A7C15ULL;
+  const char* data = name.data();
+  std::size_t left = name.size();
+  while (left > 0) {
+    std::uint64_t word = 0;
+    const std::size_t take = left < 8 ? left : 8;
+    std::memcpy(&word, data, take);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 32;
+    data += take;
+    left -= take;
   }
-  // Spreads the bits, so that names differing only in their last digit do not crowd together.
-  hash ^= hash >> 33;
-  hash *= 0xff51afd7ed558ccdULL;
-  hash ^= hash >> 33;
-  return static_cast<std::uint32_t>(hash);
+  hash *= kMultiplier;
+  return static_cast<std::uint32_t>(hash ^ (hash >> 29));
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ FoldedNameIndex::Result FoldedNameIndex::TryEmplace(std::string_view name, std::
 
 void FoldedNameIndex::Grow() {
   std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.length == kEmpty) continue;

@@ -51,15 +51,6 @@ class TrackingSink {
     lastText_ = lastBreak == std::string_view::npos ? body : body.substr(lastBreak + 1);
   }
 
-  void AppendLine(std::string_view text, std::string_view ending) {
-    if (!AtLineStart()) AppendNewline();
-    sink_.Append(text);
-    sink_.Append(ending);
-    written_ = true;
-    lastText_ = text;
-    lastEnding_ = ending;
-  }
-
   // Ends the current line, or adds a blank one when at a line start.
   void AppendNewline() {
     sink_.Append(newline_);
@@ -114,13 +105,15 @@ std::string_view IniDocument::LineText(const Line& line) const {
   return source.substr(line.offset, line.length);
 }
 
-IniDocument::Line IniDocument::OwnLine(std::initializer_list<std::string_view> pieces) {
+IniDocument::Line IniDocument::OwnLine(std::initializer_list<std::string_view> pieces,
+                                       std::uint8_t ending) {
   Line line;
   line.offset = arena_.size();
   for (const std::string_view piece : pieces) arena_.append(piece);
   line.length = static_cast<std::uint32_t>(arena_.size() - line.offset);
+  arena_.append(kLineEnds[ending]);
   line.owned = true;
-  line.ending = newline_;
+  line.ending = ending;
   return line;
 }
 
@@ -136,7 +129,7 @@ IniDocument::Section& IniDocument::FindOrAddSection(const RequestedName& name) {
     section.isNew = true;
     section.body = std::make_unique<Body>();
     section.body->newFolded = name.folded;
-    section.body->lines.push_back(OwnLine({"[", name.stored, "]"}));
+    section.body->lines.push_back(OwnLine({"[", name.stored, "]"}, newline_));
   }
   cachedFolded_ = name.folded;
   cachedIndex_ = index;
@@ -175,14 +168,12 @@ void IniDocument::SetValue(const RequestedName& section, const RequestedName& ke
     // The key keeps its place and the case of its name; only the value changes.
     const std::string_view old = LineText(line);
     const std::string name(TrimBlanksAndTabs(old.substr(0, old.find('='))));
-    const std::uint8_t ending = line.ending;
-    line = OwnLine({name, "=", value});
-    line.ending = ending;
+    line = OwnLine({name, "=", value}, line.ending);
     return;
   }
   // Every key lies before the insertion point, so the line numbers in `keys` stay right.
   body.lines.insert(body.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                    OwnLine({key.stored, "=", value}));
+                    OwnLine({key.stored, "=", value}, newline_));
   body.lastKey = at;
 }
 
@@ -220,8 +211,20 @@ void IniDocument::WriteTo(ByteSink& sink) const {
       if (!out.AtLineStart()) out.AppendNewline();
       if (!out.LastLineIsBlank()) out.AppendNewline();  // a blank line between sections
     }
-    for (const Line& line : section.body->lines) {
-      out.AppendLine(LineText(line), kLineEnds[line.ending]);
+    // Lines that lie one after the other, in the file or in the arena, go out together.
+    const std::vector<Line>& lines = section.body->lines;
+    for (std::size_t i = 0; i < lines.size();) {
+      const bool owned = lines[i].owned;
+      const std::size_t begin = lines[i].offset;
+      std::size_t end = begin;
+      do {
+        const Line& line = lines[i++];
+        end = line.offset + line.length + kLineEnds[line.ending].size();
+        if (line.ending == 0) break;  // the file's last line: nothing follows it unseparated
+      } while (i < lines.size() && lines[i].owned == owned && lines[i].offset == end);
+      if (!out.AtLineStart()) out.AppendNewline();
+      const std::string_view source = owned ? std::string_view(arena_) : text_.bytes;
+      out.AppendStretch(source.substr(begin, end - begin));
     }
   }
   flush();

@@ -38,7 +38,7 @@ class IniDocument {
  private:
   // 16 bytes a line: an index of ten thousand names is ten thousand lines.
   struct Line {
-    std::size_t offset = 0;  // in the file's text, or in arena_ when owned
+    std::size_t offset = 0;  // in the file's text, or in arena_ when owned; the line end follows
     std::uint32_t length = 0;
     std::uint8_t ending = 0;  // index into kLineEnds
     bool owned = false;
@@ -63,8 +63,9 @@ class IniDocument {
   Section& FindOrAddSection(const RequestedName& name);
   Body& Materialize(Section& section);
   std::string_view LineText(const Line& line) const;
-  // A new line in the arena: the pieces one after the other.
-  Line OwnLine(std::initializer_list<std::string_view> pieces);
+  // A new line in the arena: the pieces one after the other, then the line end, so that
+  // lines made one after the other go out in one piece.
+  Line OwnLine(std::initializer_list<std::string_view> pieces, std::uint8_t ending);
 
   IniText text_;
   std::uint8_t newline_ = 0;  // the line end new lines get, index into kLineEnds

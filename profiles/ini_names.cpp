@@ -4,14 +4,6 @@
 
 namespace vantrosel {
 
-std::string_view TrimBlanksAndTabs(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-
 std::string_view CountingPartOfName(std::string_view fileBytes, FileEncoding encoding) {
   std::string_view name = TrimBlanksAndTabs(fileBytes);
   if (name.size() <= kMaxNameCharacters) return name;  // no more characters than bytes

@@ -13,7 +13,13 @@ namespace vantrosel {
 inline constexpr std::size_t kMaxNameCharacters = 127;
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-std::string_view TrimBlanksAndTabs(std::string_view text);
+inline std::string_view TrimBlanksAndTabs(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
 
 // A name in the file's bytes as it counts: trimmed, cut to 127 characters, trimmed again.
 std::string_view CountingPartOfName(std::string_view fileBytes, FileEncoding encoding);

@@ -57,7 +57,11 @@ class DocumentEdit final : public ProfileEdit {
         keyName.stored.front() == ';' || keyName.stored.front() == '[') {
       throw WriteError(fileName_);
     }
-    document_.SetValue(sectionName, keyName, EncodeFileText(value, encoding));
+    if (value != lastValue_) {
+      lastValue_ = std::string(value);
+      lastEncodedValue_ = EncodeFileText(value, encoding);
+    }
+    document_.SetValue(sectionName, keyName, lastEncodedValue_);
     changed_ = true;
   }
 
@@ -88,6 +92,8 @@ class DocumentEdit final : public ProfileEdit {
   bool changed_ = false;
   std::optional<std::string> lastSection_;
   RequestedName lastSectionName_;
+  std::string lastValue_;  // an index is one value ("1") for every name
+  std::string lastEncodedValue_;
 };
 
 }  // namespace
