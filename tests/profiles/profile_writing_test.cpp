@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Write("B", "j", "2"), "[A]\nk=1\n\n[B]\nj=2\n"},
         ChangeCase{"a last line without line end gets one", "[A]\nk=1", Write("A", "j", "2"),
                    "[A]\nk=1\nj=2\n"},
+        ChangeCase{"a changed last line keeps its missing line end", "[A]\nk=1\nj=1",
+                   Write("A", "j", "2"), "[A]\nk=1\nj=2"},
         ChangeCase{"a new section after a last line without line end", "[A]\nk=1",
                    Write("B", "j", "2"), "[A]\nk=1\n\n[B]\nj=2\n"},
         ChangeCase{"the file's CR line ends are kept", "[A]\rk=1\r", Write("A", "j", "2"),
