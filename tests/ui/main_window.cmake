@@ -9,6 +9,7 @@ add_executable(vantrosel_main_window_tests
   message_box_test.cpp
   main_window_profiles_test.cpp
   german_test.cpp
+  label_fit_test.cpp
 )
 target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60

@@ -102,12 +102,10 @@ void TForm1::FormCreate() {
 
 void TForm1::Timer1Timer() {
   const QTime time = seams_.clock.Now().time();
-  zeitjetzt_->setText(QString::fromStdString(FormatClockTime(time.hour(), time.minute())));
-  FitToText(zeitjetzt_);
+  SetFittedText(zeitjetzt_, QString::fromStdString(FormatClockTime(time.hour(), time.minute())));
   state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(zeitjetzt_));
   const QDate today = seams_.clock.Now().date();
-  datumLabel_->setText(QString::fromStdString(FormatLongDate(ToYearMonthDay(today))));
-  FitToText(datumLabel_);
+  SetFittedText(datumLabel_, QString::fromStdString(FormatLongDate(ToYearMonthDay(today))));
   // Right-aligned: a long weekday and month move the date to the left.
   datumLabel_->move(OuterWidth() - datumLabel_->width() - 10, datumLabel_->y());
   Recalculate();
@@ -129,8 +127,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::Recalculate() {
   const DriftResult result = ComputeDrift(state_.DriftInputs);
   auto show = [](QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
-    FitToText(label);
+    SetFittedText(label, QString::fromStdString(text));
   };
   show(label12_, result.ElapsedText);
   show(label10_, result.Rows[0].DistanceText);

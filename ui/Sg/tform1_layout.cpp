@@ -41,9 +41,11 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place) {
 
 template <typename Label = QLabel>
 Label* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                 int height) {
+                 int height, const QFont* font = nullptr) {
   auto* label = new Label(parent);
   label->setObjectName(name);
+  // The font comes before the first fit, so that the text is laid out once, in its own font.
+  if (font != nullptr) label->setFont(*font);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setText(text);
@@ -139,10 +141,8 @@ void TForm1::BuildLayout() {
   // Captions of rows and fields: serif, in the window-text colour.
   auto caption = [&](const char* name, const QString& text, int left, int top, int height,
                      QFont font) {
-    auto* label = MakeLabel<CaptionLabel>(appPanel_, name, text, left, top, height);
-    label->setFont(font);
+    auto* label = MakeLabel<CaptionLabel>(appPanel_, name, text, left, top, height, &font);
     SetColor(label, QPalette::WindowText, windowText);
-    FitToText(label);
     return label;
   };
   const QFont captionFont = SerifFont(12, false);
@@ -201,10 +201,9 @@ void TForm1::BuildLayout() {
   label1->setBuddy(edit1_);
 
   // Third section: the results, bold maroon like the panel.
-  auto* label5 = MakeLabel(appPanel_, "Label5", "Auswertung", 36, 158, 16);
-  label5->setFont(SystemFont(true));
+  const QFont label5Font = SystemFont(true);
+  auto* label5 = MakeLabel(appPanel_, "Label5", "Auswertung", 36, 158, 16, &label5Font);
   SetColor(label5, QPalette::WindowText, Qt::black);
-  FitToText(label5);
   caption("Label6", "Vantrosel", 53, 180, 15, captionFont);
   caption("Label7", "wo", 96, 202, 15, captionFont);
   caption("Label9", "Vergangene Zeit", 34, 224, 15, captionFont);
@@ -223,10 +222,9 @@ void TForm1::BuildLayout() {
   for (QLabel* label : {label10_, label19_, label22_}) label->setFont(SystemFont(true));
 
   // Bottom strip: the profile caption.
-  label2_ = MakeLabel(appPanel_, "Label2", "Label2", 192, 256, 19);
-  label2_->setFont(SerifFont(16, true));
+  const QFont label2Font = SerifFont(16, true);
+  label2_ = MakeLabel(appPanel_, "Label2", "Label2", 192, 256, 19, &label2Font);
   SetColor(label2_, QPalette::WindowText, kBlue);
-  FitToText(label2_);
 
   // The tool bar after the main panel: its buttons come last in the tab order.
   kamel_ = MakePanel(this, "kamel", QRect(0, 0, 478, 25));

@@ -16,6 +16,9 @@ QFont SerifFont(int pixelSize, bool bold);
 // Sizes a label to its text: the width of the text, at least the height the layout gives
 // (kept in the property "DesignHeight"), more when the font needs it.
 void FitToText(QLabel* label);
+// Sets a label's text and fits the label to it. The text it already shows costs nothing, so
+// a clock tick that changes no text lays nothing out.
+void SetFittedText(QLabel* label, const QString& text);
 
 // A field caption: a click gives the focus to its buddy edit (through the window's handler).
 class CaptionLabel final : public QLabel {
