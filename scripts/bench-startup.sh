@@ -42,6 +42,9 @@ export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+# No session bus on a bare X server: without this, every run would fork to look for
+# dbus-launch along PATH, which measures the PATH rather than the program.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 hyperfine --shell=none --warmup "$warmup" --runs "$runs" --style basic \
   --export-csv "$work/times.csv" \
