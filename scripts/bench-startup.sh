@@ -61,17 +61,22 @@ peak_rss() {
 rss_startup=$(peak_rss "$startup")
 rss_empty=$(peak_rss "$empty")
 
-# hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds).
-awk -F, -v rss_startup="$rss_startup" -v rss_empty="$rss_empty" -v runs="$runs" '
-  NR == 2 { mean_s = $2; sd_s = $3 }
-  NR == 3 { mean_e = $2; sd_e = $3 }
+# hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds). The verdict
+# compares the means; medians and minimums are shown as well, since load from elsewhere on the
+# machine only ever adds time, and a spread above a tenth of the mean is flagged.
+awk -F, -v rss_startup="$rss_startup" -v rss_empty="$rss_empty" -v runs="$runs" -v memory_runs="$memory_runs" '
+  NR == 2 { mean_s = $2; sd_s = $3; median_s = $4; min_s = $7 }
+  NR == 3 { mean_e = $2; sd_e = $3; median_e = $4; min_e = $7 }
   END {
     time_ratio = mean_s / mean_e
     rss_ratio = rss_startup / rss_empty
-    printf "\n| Program | Start-up to first paint (mean ± sd, %d runs) | Peak RSS (median of '"$memory_runs"') |\n", runs
-    printf "|---|---|---|\n"
-    printf "| vantrosel (three windows) | %.1f ms ± %.1f ms | %.1f MiB |\n", mean_s * 1000, sd_s * 1000, rss_startup / 1024
-    printf "| empty Qt window | %.1f ms ± %.1f ms | %.1f MiB |\n", mean_e * 1000, sd_e * 1000, rss_empty / 1024
-    printf "| ratio | %.2f (target <= 1.30: %s) | %.2f (target <= 1.20: %s) |\n",
-      time_ratio, time_ratio <= 1.3 ? "met" : "NOT met", rss_ratio, rss_ratio <= 1.2 ? "met" : "NOT met"
+    printf "\n| Program | Start-up to first paint (mean ± sd, %d runs) | median | min | Peak RSS (median of %d) |\n", runs, memory_runs
+    printf "|---|---|---|---|---|\n"
+    printf "| vantrosel (three windows) | %.1f ms ± %.1f ms | %.1f ms | %.1f ms | %.1f MiB |\n", mean_s * 1000, sd_s * 1000, median_s * 1000, min_s * 1000, rss_startup / 1024
+    printf "| empty Qt window | %.1f ms ± %.1f ms | %.1f ms | %.1f ms | %.1f MiB |\n", mean_e * 1000, sd_e * 1000, median_e * 1000, min_e * 1000, rss_empty / 1024
+    printf "| ratio | %.2f (target <= 1.30: %s) | %.2f | %.2f | %.2f (target <= 1.20: %s) |\n",
+      time_ratio, time_ratio <= 1.3 ? "met" : "NOT met", median_s / median_e, min_s / min_e,
+      rss_ratio, rss_ratio <= 1.2 ? "met" : "NOT met"
+    if (sd_s > mean_s / 10 || sd_e > mean_e / 10)
+      printf "\nnote: a spread above 10%% of the mean; the machine was busy, so rerun for a verdict\n"
   }' "$work/times.csv"
