@@ -3,11 +3,10 @@
 #include <cstring>
 
 namespace vantrosel {
-namespace {
 
 // Eight bytes at a time with a multiply-xorshift mix: names are short, and a byte-wise hash
 // or a call into the library's costs more than the look-up itself.
-std::uint32_t HashName(std::string_view name) {
+std::uint32_t FoldedNameIndex::Hash(std::string_view name) {
   constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
   std::uint64_t hash = name.size() * 0x9E3779B97F4A7C15ULL;
   const char* data = name.data();
@@ -25,37 +24,22 @@ std::uint32_t HashName(std::string_view name) {
   return static_cast<std::uint32_t>(hash ^ (hash >> 29));
 }
 
-}  // namespace
-
-FoldedNameIndex::Result FoldedNameIndex::TryEmplace(std::string_view name, std::size_t value) {
-  if ((used_ + 1) * 4 > slots_.size() * 3) Grow();  // at most three quarters full
-  const std::uint32_t hash = HashName(name);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.length == kEmpty) {
-      slot.hash = hash;
-      slot.offset = static_cast<std::uint32_t>(names_.size());
-      slot.length = static_cast<std::uint32_t>(name.size());
-      slot.value = static_cast<std::uint32_t>(value);
-      names_.append(name);
-      ++used_;
-      return {value, true};
-    }
-    if (slot.hash == hash && std::string_view(names_).substr(slot.offset, slot.length) == name) {
-      return {slot.value, false};
-    }
-  }
+void FoldedNameIndex::Reserve(std::size_t names) {
+  std::size_t slotCount = slots_.empty() ? 64 : slots_.size();
+  while (names * 4 > slotCount * 3) slotCount *= 2;
+  if (slotCount > slots_.size()) Rehash(slotCount);
 }
 
-void FoldedNameIndex::Grow() {
+void FoldedNameIndex::Grow() { Rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+
+void FoldedNameIndex::Rehash(std::size_t slotCount) {
   std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  slots_.assign(slotCount, Slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.length == kEmpty) continue;
+    if (slot.valuePlusOne == 0) continue;
     std::size_t i = slot.hash & mask;
-    while (slots_[i].length != kEmpty) i = (i + 1) & mask;
+    while (slots_[i].valuePlusOne != 0) i = (i + 1) & mask;
     slots_[i] = slot;
   }
 }

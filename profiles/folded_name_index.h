@@ -1,11 +1,11 @@
 #pragma once
-// Folded names mapped to line numbers: the look-up behind writing a key and listing keys
-// once each. Open addressing over one buffer of names, since an index of ten thousand
-// profiles would otherwise cost a heap node per name.
+// Folded names mapped to numbers (line numbers, positions in the file): the look-up behind
+// writing a key and listing keys once each. Open addressing with small slots that keep no
+// copy of the names: an index of ten thousand profiles would otherwise cost more memory
+// than its section.
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,27 +13,45 @@ namespace vantrosel {
 
 class FoldedNameIndex {
  public:
-  // The value stored under `name`, inserting `value` when the name is new; `added` tells.
   struct Result {
-    std::size_t value;
-    bool added;
+    std::size_t value;  // the value stored under the name
+    bool added;         // whether the name was new and `value` was stored
   };
-  Result TryEmplace(std::string_view name, std::size_t value);
+  // `sameName(storedValue)` tells whether the name stored under storedValue is `name`; it
+  // is asked only when the hashes agree.
+  // Room for `names` names without growing.
+  void Reserve(std::size_t names);
+
+  template <class SameName>
+  Result TryEmplace(std::string_view name, std::size_t value, SameName&& sameName) {
+    if ((used_ + 1) * 4 > slots_.size() * 3) Grow();  // at most three quarters full
+    const std::uint32_t hash = Hash(name);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.valuePlusOne == 0) {
+        slot = {hash, static_cast<std::uint32_t>(value + 1)};
+        ++used_;
+        return {value, true};
+      }
+      if (slot.hash == hash && sameName(std::size_t{slot.valuePlusOne - 1})) {
+        return {slot.valuePlusOne - 1, false};
+      }
+    }
+  }
 
  private:
-  // 16 bytes a slot: line numbers and the names' buffer stay far below 4 GiB.
+  // Values stay far below 4 GiB: they count lines or bytes of a profile file.
   struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t offset = 0;
-    std::uint32_t length = kEmpty;
-    std::uint32_t value = 0;
+    std::uint32_t valuePlusOne = 0;  // 0: empty
   };
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
 
+  static std::uint32_t Hash(std::string_view name);
   void Grow();
+  void Rehash(std::size_t slotCount);
 
   std::vector<Slot> slots_;
-  std::string names_;
   std::size_t used_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "profiles/ini_document.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vantrosel {
@@ -100,6 +101,11 @@ bool IniDocument::Matches(const Section& section, const RequestedName& name) con
   return NameMatches(raw, name, text_.encoding);
 }
 
+bool IniDocument::KeyMatches(const Line& line, std::string_view folded) const {
+  const std::optional<KeyLine> key = KeyOfLine(LineText(line));
+  return key && NameMatches(key->name, folded, text_.encoding);
+}
+
 std::string_view IniDocument::LineText(const Line& line) const {
   const std::string_view source = line.owned ? std::string_view(arena_) : text_.bytes;
   return source.substr(line.offset, line.length);
@@ -109,9 +115,14 @@ IniDocument::Line IniDocument::OwnLine(std::initializer_list<std::string_view> p
                                        std::uint8_t ending) {
   Line line;
   line.offset = arena_.size();
-  for (const std::string_view piece : pieces) arena_.append(piece);
-  line.length = static_cast<std::uint32_t>(arena_.size() - line.offset);
-  arena_.append(kLineEnds[ending]);
+  std::size_t length = 0;
+  for (const std::string_view piece : pieces) length += piece.size();
+  const std::string_view end = kLineEnds[ending];
+  arena_.resize(line.offset + length + end.size());
+  char* out = arena_.data() + line.offset;
+  for (const std::string_view piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+  std::copy(end.begin(), end.end(), out);
+  line.length = static_cast<std::uint32_t>(length);
   line.owned = true;
   line.ending = ending;
   return line;
@@ -120,16 +131,29 @@ IniDocument::Line IniDocument::OwnLine(std::initializer_list<std::string_view> p
 IniDocument::Section& IniDocument::FindOrAddSection(const RequestedName& name) {
   if (cacheValid_ && cachedFolded_ == name.folded) return sections_[cachedIndex_];
   std::size_t index = 0;
-  while (index < sections_.size() &&
-         (sections_[index].removed || !Matches(sections_[index], name))) {
-    ++index;
+  std::size_t removedBytes = 0;  // of the same section removed before, in this edit
+  for (; index < sections_.size(); ++index) {
+    const Section& s = sections_[index];
+    if (!s.removed && Matches(s, name)) break;
+    if (s.removed && !s.isNew && removedBytes == 0 && Matches(s, name)) {
+      removedBytes = s.end - s.begin;
+    }
   }
   if (index == sections_.size()) {
     Section& section = sections_.emplace_back();
     section.isNew = true;
     section.body = std::make_unique<Body>();
-    section.body->newFolded = name.folded;
-    section.body->lines.push_back(OwnLine({"[", name.stored, "]"}, newline_));
+    Body& body = *section.body;
+    body.newFolded = name.folded;
+    // A section written anew (a whole index) is about as large as it was: room for it at
+    // once spares the copies of growing step by step.
+    if (removedBytes > 0) {
+      const std::size_t lines = removedBytes / 8 + 1;
+      body.lines.reserve(lines);
+      body.keys.Reserve(lines);
+      arena_.reserve(arena_.size() + removedBytes + removedBytes / 4);
+    }
+    body.lines.push_back(OwnLine({"[", name.stored, "]"}, newline_));
   }
   cachedFolded_ = name.folded;
   cachedIndex_ = index;
@@ -146,7 +170,10 @@ IniDocument::Body& IniDocument::Materialize(Section& section) {
     const LineSpan span = LineAt(bytes, at);
     if (!body.lines.empty()) {
       if (const std::optional<KeyLine> key = KeyOfLine(span.text)) {
-        body.keys.TryEmplace(FoldedName(key->name, text_.encoding), body.lines.size());
+        const std::string folded = FoldedName(key->name, text_.encoding);
+        body.keys.TryEmplace(folded, body.lines.size(), [&](std::size_t first) {
+          return KeyMatches(body.lines[first], folded);
+        });
         body.lastKey = body.lines.size();
       }
     }
@@ -163,7 +190,9 @@ void IniDocument::SetValue(const RequestedName& section, const RequestedName& ke
                            std::string_view value) {
   Body& body = Materialize(FindOrAddSection(section));
   const std::size_t at = body.lastKey + 1;
-  if (const FoldedNameIndex::Result found = body.keys.TryEmplace(key.folded, at); !found.added) {
+  const FoldedNameIndex::Result found = body.keys.TryEmplace(
+      key.folded, at, [&](std::size_t line) { return KeyMatches(body.lines[line], key.folded); });
+  if (!found.added) {
     Line& line = body.lines[found.value];
     // The key keeps its place and the case of its name; only the value changes.
     const std::string_view old = LineText(line);
@@ -172,8 +201,12 @@ void IniDocument::SetValue(const RequestedName& section, const RequestedName& ke
     return;
   }
   // Every key lies before the insertion point, so the line numbers in `keys` stay right.
-  body.lines.insert(body.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                    OwnLine({key.stored, "=", value}, newline_));
+  const Line line = OwnLine({key.stored, "=", value}, newline_);
+  if (at == body.lines.size()) {
+    body.lines.push_back(line);
+  } else {
+    body.lines.insert(body.lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+  }
   body.lastKey = at;
 }
 

@@ -60,6 +60,7 @@ class IniDocument {
   };
 
   bool Matches(const Section& section, const RequestedName& name) const;
+  bool KeyMatches(const Line& line, std::string_view folded) const;
   Section& FindOrAddSection(const RequestedName& name);
   Body& Materialize(Section& section);
   std::string_view LineText(const Line& line) const;

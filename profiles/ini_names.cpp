@@ -1,5 +1,7 @@
 #include "profiles/ini_names.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace vantrosel {
@@ -44,20 +46,21 @@ RequestedName MakeRequestedName(std::string_view utf8, FileEncoding encoding) {
     name.folded = FoldedName(name.stored, encoding);
     return name;
   }
-  name.folded = name.stored;  // already the counting part
-  for (char& c : name.folded)
-    c = static_cast<char>(FoldWindows1252Byte(static_cast<unsigned char>(c)));
+  name.folded.resize(name.stored.size());
+  std::transform(name.stored.begin(), name.stored.end(), name.folded.begin(), [](char c) {
+    return static_cast<char>(FoldWindows1252Byte(static_cast<unsigned char>(c)));
+  });
   return name;
 }
 
-bool NameMatches(std::string_view fileBytes, const RequestedName& name, FileEncoding encoding) {
-  if (encoding == FileEncoding::kUtf8) return FoldedName(fileBytes, encoding) == name.folded;
+bool NameMatches(std::string_view fileBytes, std::string_view folded, FileEncoding encoding) {
+  if (encoding == FileEncoding::kUtf8) return FoldedName(fileBytes, encoding) == folded;
   // The common case, without building a string: one byte is one character.
   const std::string_view part = CountingPartOfName(fileBytes, encoding);
-  if (part.size() != name.folded.size()) return false;
+  if (part.size() != folded.size()) return false;
   for (std::size_t i = 0; i < part.size(); ++i) {
     if (FoldWindows1252Byte(static_cast<unsigned char>(part[i])) !=
-        static_cast<unsigned char>(name.folded[i])) {
+        static_cast<unsigned char>(folded[i])) {
       return false;
     }
   }

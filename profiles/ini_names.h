@@ -33,7 +33,11 @@ struct RequestedName {
 };
 RequestedName MakeRequestedName(std::string_view utf8, FileEncoding encoding);
 
-// Whether a name as it stands in the file (raw bytes) is the requested one.
-bool NameMatches(std::string_view fileBytes, const RequestedName& name, FileEncoding encoding);
+// Whether a name as it stands in the file (raw bytes) folds to `folded`.
+bool NameMatches(std::string_view fileBytes, std::string_view folded, FileEncoding encoding);
+inline bool NameMatches(std::string_view fileBytes, const RequestedName& name,
+                        FileEncoding encoding) {
+  return NameMatches(fileBytes, name.folded, encoding);
+}
 
 }  // namespace vantrosel

@@ -110,7 +110,12 @@ void AppendKeyNames(const IniText& text, SectionBody body, std::vector<std::stri
   for (std::size_t at = body.begin; at < body.end;) {
     const LineSpan line = LineAt(bytes, at);
     if (const std::optional<KeyLine> keyLine = KeyOfLine(line.text)) {
-      if (seen.TryEmplace(FoldedName(keyLine->name, text.encoding), 0).added) {
+      const std::string folded = FoldedName(keyLine->name, text.encoding);
+      const auto sameName = [&](std::size_t lineBegin) {
+        const std::optional<KeyLine> earlier = KeyOfLine(LineAt(bytes, lineBegin).text);
+        return earlier && NameMatches(earlier->name, folded, text.encoding);
+      };
+      if (seen.TryEmplace(folded, at, sameName).added) {
         names.push_back(
             DecodeFileText(CountingPartOfName(keyLine->name, text.encoding), text.encoding));
       }
