@@ -156,7 +156,12 @@ bool ReplaceFile(const std::filesystem::path& path, const std::function<void(Byt
   std::filesystem::path temporary;
   int fd = -1;
   for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = directory / ("." + target.filename().string() + "." + TemporarySuffix(attempt));
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += '.';
+    name += TemporarySuffix(attempt);
+    temporary = directory / name;
     // 0666 lets the umask decide for a new file, as for any file the user creates.
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
