@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/seam_fakes.h"
 #include "ui/Sg/tform1.h"
 #include "ui/common/install_location.h"
 #include "ui/common/program_state.h"
@@ -25,28 +25,6 @@ namespace vantrosel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FixedClock final : public Clock {
- public:
-  QDateTime Now() const override { return {QDate(1996, 1, 8), QTime(14, 42)}; }
-};
-
-class RecordingMessages final : public Messages {
- public:
-  std::vector<std::string> shown;
-  void Inform(const QString& text) override { shown.push_back(text.toStdString()); }
-  bool Confirm(const QString& text) override {
-    shown.push_back(text.toStdString());
-    return true;
-  }
-  void Error(const QString& text) override { shown.push_back(text.toStdString()); }
-};
-
-class NoPrinting final : public Printing {
- public:
-  bool Ask(QPrinter&, QWidget*) override { return false; }
-  void Print(QPrinter&, QWidget&) override {}
-};
 
 // Like the production places, with the executable, the home and the data directory in a
 // temporary tree.
@@ -84,22 +62,6 @@ class ChoosingDialog final : public QDialog {
   std::function<void()> choose_;
 };
 
-// Fails the test and closes whatever modal window is open instead of hanging.
-class Watchdog {
- public:
-  Watchdog() {
-    timer_.setInterval(10000);
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      ADD_FAILURE() << "a modal window stayed open";
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    timer_.start();
-  }
-
- private:
-  QTimer timer_;
-};
-
 std::vector<std::string> FilesIn(const fs::path& dir) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
@@ -130,11 +92,12 @@ TEST(InstalledCopy, saves_a_profile_and_finds_it_again_after_a_restart_in_its_ow
           << "[Desktop Entry]\n";
     }
     TreePlaces places(root / layout.exeDir, root / "home");
-    FixedClock clock;
-    RecordingMessages messages;
-    NoPrinting printing;
+    testing::FakeClock clock;
+    clock.now = QDateTime(QDate(1996, 1, 8), QTime(14, 42));
+    testing::RecordingMessages messages;
+    testing::NoPrinting printing;
     const Seams seams{clock, messages, printing, places};
-    Watchdog watchdog;
+    testing::ModalWatchdog watchdog;
 
     {  // First run: type two values and save them as the new profile "Rhein".
       ProgramState state;
@@ -171,7 +134,7 @@ TEST(InstalledCopy, saves_a_profile_and_finds_it_again_after_a_restart_in_its_ow
       EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(),
                 "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
     }
-    EXPECT_EQ(messages.shown, std::vector<std::string>{});
+    EXPECT_EQ(messages.All(), std::vector<std::string>{});
   }
 }
 

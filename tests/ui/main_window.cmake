@@ -1,7 +1,6 @@
 # Tests of the main window, its seams and the spin button.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(vantrosel_main_window_tests
-  main_window_test_main.cpp
   main_window_fixture.cpp
   main_window_test.cpp
   main_window_print_test.cpp
@@ -11,6 +10,7 @@ add_executable(vantrosel_main_window_tests
   german_test.cpp
   label_fit_test.cpp
 )
-target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_ui Qt6::Test GTest::gtest)
+target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main vantrosel_seam_fakes
+                      Qt6::Test)
 gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

@@ -1,28 +1,17 @@
 #include "tests/ui/main_window_fixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
-#include <fstream>
-#include <iterator>
+#include <QTimer>
 
 #include "ui/common/spin_button.h"
 #include "ui/common/window_printing.h"
 
 namespace vantrosel::main_window_testing {
-
-bool RecordingMessages::Confirm(const QString& text) {
-  confirmed.push_back(text.toStdString());
-  if (confirmAnswers.empty()) return true;
-  const bool answer = confirmAnswers.front();
-  confirmAnswers.erase(confirmAnswers.begin());
-  return answer;
-}
 
 bool PdfPrinting::Ask(QPrinter& printer, QWidget*) {
   ++asked;
@@ -38,11 +27,6 @@ void PdfPrinting::Print(QPrinter& printer, QWidget& clientArea) {
   EXPECT_TRUE(PrintClientArea(printer, clientArea));
 }
 
-TempPlaces::TempPlaces() : root_(dir_.path().toStdString()) {
-  std::filesystem::create_directories(root_ / "bin");
-  std::filesystem::create_directories(root_ / "win");
-}
-
 void ScriptedProfileDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   ++shown;
@@ -51,41 +35,6 @@ void ScriptedProfileDialog::showEvent(QShowEvent* event) {
   chosenSeen.push_back(state_.ChosenProfileName);
   // Answers from the modal run's own event loop, as a user would.
   QTimer::singleShot(0, this, [this] { done(script(state_)); });
-}
-
-ModalWatchdog::ModalWatchdog(int milliseconds) : limit_(milliseconds) {
-  poll_.setInterval(100);
-  QObject::connect(&poll_, &QTimer::timeout, [this] {
-    QWidget* modal = QApplication::activeModalWidget();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (modal != seen_) {
-      seen_ = modal;
-      since_ = now;
-      return;
-    }
-    if (modal != nullptr && now - since_ > limit_) {
-      ADD_FAILURE() << "a modal window stayed open: " << modal->metaObject()->className() << " "
-                    << modal->objectName().toStdString() << " \""
-                    << modal->windowTitle().toStdString() << "\"";
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        dialog->done(2);
-      } else {
-        modal->close();
-      }
-    }
-  });
-  poll_.start();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 MainWindowTest::MainWindowTest() = default;

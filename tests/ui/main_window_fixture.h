@@ -1,20 +1,17 @@
 #pragma once
-// What the main-window tests share: seams for tests (a clock that stands still, recorded
-// message boxes, printing into a PDF, places in a temporary folder), a profile dialog that
-// answers by script, a watchdog against hanging modal runs, and the window under test.
+// What the main-window tests share beyond the seam fakes: printing into a PDF, a profile
+// dialog that answers by script, and the window under test.
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QDialog>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/ui/seam_fakes.h"
 #include "ui/Sg/tform1.h"
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
@@ -30,21 +27,12 @@ class SpinButton;
 
 namespace vantrosel::main_window_testing {
 
-class FakeClock final : public Clock {
- public:
-  QDateTime now{QDate(1996, 1, 8), QTime(9, 5)};  // Montag, 8. Januar 1996, 9:05
-  QDateTime Now() const override { return now; }
-};
-
-// Records every box; Confirm answers from the script (OK when it is empty).
-class RecordingMessages final : public Messages {
- public:
-  std::vector<std::string> informed, confirmed, errors;
-  std::vector<bool> confirmAnswers;
-  void Inform(const QString& text) override { informed.push_back(text.toStdString()); }
-  bool Confirm(const QString& text) override;
-  void Error(const QString& text) override { errors.push_back(text.toStdString()); }
-};
+using testing::FakeClock;
+using testing::ModalWatchdog;
+using testing::ReadFile;
+using testing::RecordingMessages;
+using testing::TempPlaces;
+using testing::WriteFile;
 
 // The print dialog answers by script; a confirmed print goes into a PDF file.
 class PdfPrinting final : public Printing {
@@ -59,22 +47,6 @@ class PdfPrinting final : public Printing {
 
  private:
   std::filesystem::path pdf_;
-};
-
-// The executable in <tmp>/bin, the folder for bare file names in <tmp>/win.
-class TempPlaces final : public Places {
- public:
-  TempPlaces();
-  std::filesystem::path ExecutablePath() const override { return root_ / "bin" / "vantrosel"; }
-  std::filesystem::path WindowsDirectory() const override { return root_ / "win"; }
-  std::filesystem::path BesideDirectory() const override { return root_ / "bin"; }
-  std::filesystem::path BesideFile() const { return BesideDirectory() / "vantrosel.INI"; }
-  std::filesystem::path BareFile() const { return WindowsDirectory() / "vantrosel.INI"; }
-  std::filesystem::path Root() const { return root_; }
-
- private:
-  QTemporaryDir dir_;
-  std::filesystem::path root_;
 };
 
 // A profile dialog that, once shown modally, records what it was given, runs its script
@@ -94,21 +66,6 @@ class ScriptedProfileDialog final : public QDialog {
  private:
   ProgramState& state_;
 };
-
-// Fails the test and closes any modal window that stays open longer than it should.
-class ModalWatchdog {
- public:
-  explicit ModalWatchdog(int milliseconds = 10000);
-
- private:
-  QTimer poll_;
-  QWidget* seen_ = nullptr;
-  qint64 since_ = 0;
-  int limit_;
-};
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-std::string ReadFile(const std::filesystem::path& path);
 
 class MainWindowTest : public ::testing::Test {
  protected:

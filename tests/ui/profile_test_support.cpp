@@ -6,41 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
-#include <iterator>
 
 namespace vantrosel::testing {
-
-void RecordingMessages::Inform(const QString& text) {
-  informed.push_back(text.toStdString());
-  if (whileShown) whileShown(informed.back());
-}
-
-bool RecordingMessages::Confirm(const QString& text) {
-  confirmed.push_back(text.toStdString());
-  if (whileShown) whileShown(confirmed.back());
-  if (answers.empty()) return true;
-  const bool answer = answers.front();
-  answers.erase(answers.begin());
-  return answer;
-}
-
-void RecordingMessages::Error(const QString& text) {
-  errors.push_back(text.toStdString());
-  if (whileShown) whileShown(errors.back());
-}
-
-std::vector<std::string> RecordingMessages::All() const {
-  std::vector<std::string> all = informed;
-  all.insert(all.end(), confirmed.begin(), confirmed.end());
-  all.insert(all.end(), errors.begin(), errors.end());
-  return all;
-}
-
-TempPlaces::TempPlaces() : root_(dir_.path().toStdString()) {
-  std::filesystem::create_directories(root_ / "bin");
-  std::filesystem::create_directories(root_ / "win");
-}
 
 ModalScript::ModalScript(int watchdogMilliseconds) {
   watchdog_.setSingleShot(true);
@@ -81,16 +48,6 @@ void ModalScript::OnNextModal(std::function<void(QWidget*)> action, const QWidge
 int ModalScript::Run(QDialog& dialog, std::function<void()> action) {
   OnNextModal([action = std::move(action)](QWidget*) { action(); });
   return dialog.exec();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 QAbstractButton* Button(QWidget& window, const char* name) {

@@ -1,65 +1,20 @@
 #pragma once
-// What the profile dialog, viewer and flow tests share: fakes for the seams, a temporary
-// place for the profile file, and a driver for real modal runs with a watchdog.
+// What the profile dialog, viewer and flow tests share beyond the seam fakes: a driver for
+// real modal runs with a watchdog, and a user's clicks and keys.
 
-#include <QDateTime>
 #include <QDialog>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/common/seams.h"
+#include "tests/ui/seam_fakes.h"
 
 class QListWidget;
 class QAbstractButton;
 
 namespace vantrosel::testing {
-
-class FakeClock final : public Clock {
- public:
-  // A Thursday in September, a minute before midnight.
-  QDateTime now{QDate(1996, 9, 12), QTime(23, 59)};
-  QDateTime Now() const override { return now; }
-};
-
-// Records every box and answers confirmations from a script (OK when the script is empty).
-class RecordingMessages final : public Messages {
- public:
-  std::vector<std::string> informed, confirmed, errors;
-  std::vector<bool> answers;
-  // Runs while a box is "open", to look at the windows behind it.
-  std::function<void(const std::string&)> whileShown;
-
-  void Inform(const QString& text) override;
-  bool Confirm(const QString& text) override;
-  void Error(const QString& text) override;
-  std::vector<std::string> All() const;
-};
-
-class NoPrinting final : public Printing {
- public:
-  bool Ask(QPrinter&, QWidget*) override { return false; }
-  void Print(QPrinter&, QWidget&) override {}
-};
-
-// An executable in <tmp>/bin, the directory for bare names in <tmp>/win.
-class TempPlaces final : public Places {
- public:
-  TempPlaces();
-  std::filesystem::path ExecutablePath() const override { return root_ / "bin" / "vantrosel"; }
-  std::filesystem::path WindowsDirectory() const override { return root_ / "win"; }
-  std::filesystem::path BesideDirectory() const override { return root_ / "bin"; }
-  // The profile file beside the executable, as the loader settles it without a bare file.
-  std::filesystem::path BesideFile() const { return BesideDirectory() / "vantrosel.INI"; }
-
- private:
-  QTemporaryDir dir_;
-  std::filesystem::path root_;
-};
 
 // Drives real modal runs: each action runs from the event loop once the modal window it
 // waits for is active. A watchdog fails the test and closes every modal window instead of
@@ -80,10 +35,6 @@ class ModalScript {
   std::vector<std::unique_ptr<QTimer>> polls_;
   QTimer watchdog_;
 };
-
-// Whole-file helpers for fixtures: bytes in, bytes out.
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-std::string ReadFile(const std::filesystem::path& path);
 
 QAbstractButton* Button(QWidget& window, const char* name);
 // Selects the entry with this text by a mouse click, as a user does.

@@ -1,4 +1,4 @@
-// Test main for the profile windows: one QApplication for every test, headless unless told.
+// Test main for the window tests: one QApplication for every test, headless unless told.
 #include <gtest/gtest.h>
 
 #include <QApplication>
