@@ -17,26 +17,13 @@ install(FILES "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_APP_ID}.metainfo.xml"
 install(FILES "${VANTROSEL_ICON_SVG}" RENAME "${VANTROSEL_APP_ID}.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 
-# The PNG sizes are rendered from the same SVG at build time, through Qt's SVG module, so they
-# always match the icon the program shows. The tool is not instrumented: sanitizer or fuzzer
-# flags would only make the build fail on Qt's own leaks at exit.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Svg)
-add_executable(vantrosel_render_icon "${PROJECT_SOURCE_DIR}/data/render_icon.cpp")
-target_link_libraries(vantrosel_render_icon PRIVATE Qt6::Gui Qt6::Svg)
-target_compile_options(vantrosel_render_icon PRIVATE -Wall -Wextra -Wpedantic
-                       $<$<BOOL:${VANTROSEL_WERROR}>:-Werror>)
+# The PNG sizes are rendered from the same SVG at build time, so they always match the icon
+# the program shows.
+include("${PROJECT_SOURCE_DIR}/cmake/RenderIcon.cmake")
 set(_vantrosel_pngs "")
 foreach(size IN LISTS VANTROSEL_ICON_SIZES)
-  set(dir "${PROJECT_BINARY_DIR}/data/icons/${size}x${size}")
-  set(png "${dir}/${VANTROSEL_APP_ID}.png")
-  add_custom_command(
-    OUTPUT "${png}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
-    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:vantrosel_render_icon> "${VANTROSEL_ICON_SVG}" "${png}" ${size}
-    DEPENDS vantrosel_render_icon "${VANTROSEL_ICON_SVG}"
-    COMMENT "Rendering the ${size}x${size} program icon"
-    VERBATIM)
+  set(png "${PROJECT_BINARY_DIR}/data/icons/${size}x${size}/${VANTROSEL_APP_ID}.png")
+  vantrosel_render_picture("${VANTROSEL_ICON_SVG}" "${png}" ${size})
   list(APPEND _vantrosel_pngs "${png}")
   install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
@@ -63,10 +50,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/vantrosel/vantrosel")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the executable links come from dpkg-shlibdeps; these are what it loads or reads
-# at run time without linking: German texts of Qt's dialogs, the caption font, the SVG picture
-# and icon plugins, and the platform plugins.
+# at run time without linking: German texts of Qt's dialogs, the caption font and the platform
+# plugins. Its pictures are compiled in as pixels, so it needs no SVG support.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(VANTROSEL_RUNTIME_PACKAGES qt6-translations-l10n fonts-liberation libqt6svg6 qt6-qpa-plugins)
+set(VANTROSEL_RUNTIME_PACKAGES qt6-translations-l10n fonts-liberation qt6-qpa-plugins)
 list(JOIN VANTROSEL_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)
 

@@ -1,7 +1,11 @@
-// Renders the program icon's SVG to square PNGs for the hicolor theme, at build time, so the
-// PNG sizes always match the SVG. Usage: render_icon <in.svg> <out.png> <size>
-// Rendering through Qt's own SVG module keeps the pictures the same as inside the program.
+// Renders an SVG to a square picture at build time: PNGs for the hicolor theme, and raw pixels
+// for the pictures compiled into the program, so that the program decodes nothing at start-up.
+// Usage: render_icon <in.svg> <out.png|out.rgba> <size>
+// A .rgba file holds the size x size pixels row by row, four bytes each (red, green, blue,
+// alpha, colours premultiplied), without a header. Rendering through Qt's own SVG module keeps
+// the pictures the same as Qt's SVG icon engine draws them.
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -9,9 +13,25 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+namespace {
+
+bool SaveRaw(const QImage& image, const QString& path) {
+  const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const qsizetype rowBytes = qsizetype{pixels.width()} * 4;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const char*>(pixels.constScanLine(y));
+    if (file.write(row, rowBytes) != rowBytes) return false;
+  }
+  return file.flush();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: render_icon <in.svg> <out.png> <size>\n");
+    std::fprintf(stderr, "usage: render_icon <in.svg> <out.png|out.rgba> <size>\n");
     return 2;
   }
   // No window is ever shown; the offscreen platform keeps the tool usable without a display.
@@ -35,7 +55,10 @@ int main(int argc, char** argv) {
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(0, 0, size, size));
   }
-  if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  const bool saved =
+      out.endsWith(QLatin1String(".rgba")) ? SaveRaw(image, out) : image.save(out, "PNG");
+  if (!saved) {
     std::fprintf(stderr, "render_icon: cannot write %s\n", argv[2]);
     return 1;
   }

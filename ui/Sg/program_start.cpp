@@ -1,17 +1,17 @@
 #include "ui/Sg/program_start.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include "ui/common/german.h"
 #include "ui/common/install_location.h"
+#include "ui/common/pictures.h"
 
 namespace vantrosel {
 
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName("Vantrosel");
   QApplication::setDesktopFileName(QString::fromUtf8(kDesktopId.data(), kDesktopId.size()));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrosel.svg")));
+  QApplication::setWindowIcon(ProgramIcon());
   // The print dialog and the standard buttons speak German like the rest of the program.
   InstallGermanQtTranslations(app);
 }

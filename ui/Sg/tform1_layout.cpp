@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QIcon>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -11,6 +10,7 @@
 
 #include "ui/Sg/tform1.h"
 #include "ui/Sg/tform1_parts.h"
+#include "ui/common/pictures.h"
 #include "ui/common/spin_button.h"
 
 namespace vantrosel {
@@ -101,7 +101,7 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const c
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setGeometry(left, 0, 25, 25);
-  button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture))));
+  button->setIcon(ToolPicture(QLatin1String(picture)));
   button->setIconSize(QSize(16, 16));
   button->setAutoRaise(true);
   // Reachable with Tab after the inputs, but a click leaves the cursor where it was.
@@ -117,7 +117,7 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const c
 void TForm1::BuildLayout() {
   setObjectName("Form1");
   setWindowTitle("Vantrosel");
-  setWindowIcon(QIcon(QStringLiteral(":/icons/vantrosel.svg")));
+  setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
