@@ -435,6 +435,7 @@ TEST_F(ProfileDialog, ControlsStandWhereTheLayoutPutsThemAndFollowAResize) {
                           {"Panel3", {0, 0, 215, 233}},   {"Panel1", {1, 1, 213, 44}},
                           {"Edit1", {52, 8, 153, 24}},    {"ListBox1", {1, 45, 213, 187}}};
   EXPECT_EQ(dialog.size(), QSize(336, 233));
+  dialog.EnsureBuilt();  // the controls come with the first show; their places are set by then
   for (const Place& p : layout) {
     auto* control = dialog.findChild<QWidget*>(p.name);
     ASSERT_NE(control, nullptr) << p.name;
@@ -462,6 +463,8 @@ TEST_F(ProfileDialog, AssistiveTechnologyFindsEveryControlByItsName) {
       EXPECT_EQ(control->text(QAccessible::Name).toStdString(), name) << object;
     }
     // The first control of the tab order has the focus, and Tab walks the buttons in order.
+    // The focus comes with the activation, which the window system may deliver later.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(QApplication::focusWidget(), Button(dialog, "Button1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Button(dialog, "Button2"));

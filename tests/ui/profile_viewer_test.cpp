@@ -117,6 +117,7 @@ TEST_F(ProfileViewer, TheBottomLinesAreCentredAndALongNameOverhangsBothEdges) {
 TEST_F(ProfileViewer, TheWindowHasItsFixedSizeAndItsControlsTheirPlaces) {
   EXPECT_EQ(viewer.size(), QSize(277, 263));
   EXPECT_EQ(viewer.minimumSize(), viewer.maximumSize());
+  viewer.EnsureBuilt();  // the controls come with the first show; their places are set by then
   struct Place {
     const char* name;
     QRect geometry;

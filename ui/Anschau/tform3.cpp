@@ -48,7 +48,12 @@ TForm3::TForm3(ProgramState& state, Seams seams, QWidget* parent)
   QFont font = QApplication::font();
   font.setPixelSize(13);
   setFont(font);
+  move(238, 131);
+  setFixedSize(kInnerWidth, kInnerHeight);
+}
 
+void TForm3::EnsureBuilt() {
+  if (panel1_ != nullptr) return;
   panel1_ = MakePanel("Panel1", this, QRect(0, 0, kInnerWidth, 181));
   const QColor maroon(0x80, 0x00, 0x00);
   MakeLabel(panel1_, "Label3", "Ereignis", 92, 12, 13, true);
@@ -78,9 +83,12 @@ TForm3::TForm3(ProgramState& state, Seams seams, QWidget* parent)
   button1_->setObjectName("Button1");
   button1_->setGeometry(0, 0, kInnerWidth, 41);
   connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
 
-  move(238, 131);
-  setFixedSize(kInnerWidth, kInnerHeight);
+void TForm3::setVisible(bool visible) {
+  // Before Qt shows the children, so that they appear with the window.
+  if (visible) EnsureBuilt();
+  QDialog::setVisible(visible);
 }
 
 QLabel* TForm3::MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
@@ -114,6 +122,7 @@ void TForm3::Centre(QLabel* label) {
 }
 
 void TForm3::FormShow() {
+  EnsureBuilt();
   const std::string& name = state_.ChosenProfileName;
   const QString title = "Profil \"" + QString::fromStdString(name) + '"';
   setWindowTitle(title);

@@ -25,6 +25,11 @@ class TForm3 : public QDialog {
   // Closing the window another way ends the run as "&Ende" does.
   void reject() override;
 
+  // The controls are built on the first show, since the viewer waits hidden from program
+  // start; FormShow builds them too when called earlier.
+  void EnsureBuilt();
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -38,19 +43,19 @@ class TForm3 : public QDialog {
   ProgramState& state_;
   Seams seams_;
 
-  QFrame* panel1_;
-  QFrame* panel2_;
-  QFrame* panel3_;
-  QLabel* label5_;   // start time
-  QLabel* label11_;  // added minutes
-  QLabel* label13_;  // end time
-  QLabel* label7_;   // start place
-  QLabel* label6_;   // expected speed
-  QLabel* label8_;   // minimum speed
-  QLabel* label9_;   // maximum speed
-  QLabel* label14_;  // profile title
-  QLabel* label15_;  // date and time, or "Standard!"
-  QPushButton* button1_;
+  QFrame* panel1_ = nullptr;
+  QFrame* panel2_ = nullptr;
+  QFrame* panel3_ = nullptr;
+  QLabel* label5_ = nullptr;   // start time
+  QLabel* label11_ = nullptr;  // added minutes
+  QLabel* label13_ = nullptr;  // end time
+  QLabel* label7_ = nullptr;   // start place
+  QLabel* label6_ = nullptr;   // expected speed
+  QLabel* label8_ = nullptr;   // minimum speed
+  QLabel* label9_ = nullptr;   // maximum speed
+  QLabel* label14_ = nullptr;  // profile title
+  QLabel* label15_ = nullptr;  // date and time, or "Standard!"
+  QPushButton* button1_ = nullptr;
 };
 
 }  // namespace vantrosel

@@ -88,7 +88,12 @@ TForm2::TForm2(ProgramState& state, Seams seams, QWidget* parent)
   QFont font = QApplication::font();
   font.setPixelSize(13);
   setFont(font);
+  move(33, 153);
+  resize(215 + kPanel2Width, 233);
+}
 
+void TForm2::EnsureBuilt() {
+  if (panel2_ != nullptr) return;
   panel2_ = MakePanel("Panel2", this);
   button1_ = MakeButton("Button1", "&Ok", "jetzt aber", 12);
   button1_->setProperty("Tag", 1);
@@ -138,9 +143,13 @@ TForm2::TForm2(ProgramState& state, Seams seams, QWidget* parent)
   // A click on the entry that is already selected also leaves new-name entry.
   connect(listBox1_, &QListWidget::itemClicked, this, &TForm2::ListBox1Click);
 
-  move(33, 153);
-  resize(215 + kPanel2Width, 233);
   LayOut();
+}
+
+void TForm2::setVisible(bool visible) {
+  // Before Qt shows the children, so that they appear with the dialog.
+  if (visible) EnsureBuilt();
+  QDialog::setVisible(visible);
 }
 
 QPushButton* TForm2::MakeButton(const char* name, const QString& text, const QString& tip,
@@ -158,6 +167,7 @@ QPushButton* TForm2::MakeButton(const char* name, const QString& text, const QSt
 void TForm2::SetViewer(QDialog* viewer) { viewer_ = viewer; }
 
 void TForm2::FormShow() {
+  EnsureBuilt();
   button3_->hide();
   button4_->hide();
   edit1_->clear();
@@ -183,12 +193,14 @@ void TForm2::FormShow() {
 }
 
 void TForm2::FormHide() {
+  EnsureBuilt();
   button3_->hide();
   button4_->hide();
   listBox1_->clear();
 }
 
 void TForm2::ListBox1Click() {
+  EnsureBuilt();
   const std::string selected = SelectedName();
   if (selected.empty()) return;
   label2_->setText(QString::fromStdString(selected));
@@ -197,6 +209,7 @@ void TForm2::ListBox1Click() {
 }
 
 void TForm2::Button3Click() {
+  EnsureBuilt();
   label2_->clear();
   label2_->adjustSize();
   edit1_->clear();
@@ -205,6 +218,7 @@ void TForm2::Button3Click() {
 }
 
 void TForm2::Button2Click(QObject* sender) {
+  EnsureBuilt();
   const int tag = sender != nullptr ? sender->property("Tag").toInt() : 1;
   if (tag == 2) {
     state_.ChosenProfileName.clear();
@@ -258,6 +272,7 @@ void TForm2::Button2Click(QObject* sender) {
 }
 
 void TForm2::Button4Click() {
+  EnsureBuilt();
   state_.ChosenProfileName = SelectedName();
   if (state_.ChosenProfileName.empty()) {
     seams_.messages.Inform("Keine Auswahl getroffen");
@@ -272,6 +287,7 @@ void TForm2::Button4Click() {
 }
 
 void TForm2::Button5Click() {
+  EnsureBuilt();
   state_.ChosenProfileName.clear();
   if (edit1_->isVisible()) {
     const std::string name = StoredProfileName(TypedName());
@@ -288,6 +304,7 @@ void TForm2::Button5Click() {
 }
 
 void TForm2::RefillListBox() {
+  EnsureBuilt();
   listBox1_->clear();
   QStringList names;
   for (const std::string& name : state_.ProfileNames) names << QString::fromStdString(name);
@@ -360,6 +377,7 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::LayOut() {
+  if (panel2_ == nullptr) return;  // nothing to place before the first show
   // Panel2 keeps its width at the right edge; Panel3 and the list box take the rest.
   const int left = std::max(0, width() - kPanel2Width);
   panel2_->setGeometry(left, 0, kPanel2Width, height());

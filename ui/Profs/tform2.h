@@ -49,9 +49,23 @@ class TForm2 : public QDialog {
   ProgramState& State() { return state_; }
   const Seams& SeamsInUse() const { return seams_; }
 
-  QListWidget* ListBox1() const { return listBox1_; }
-  QLineEdit* Edit1() const { return edit1_; }
-  QLabel* Label2() const { return label2_; }
+  // The controls are built on the first show, since the dialog waits hidden from program
+  // start; the handlers and these accessors build them too when called earlier.
+  void EnsureBuilt();
+  QListWidget* ListBox1() {
+    EnsureBuilt();
+    return listBox1_;
+  }
+  QLineEdit* Edit1() {
+    EnsureBuilt();
+    return edit1_;
+  }
+  QLabel* Label2() {
+    EnsureBuilt();
+    return label2_;
+  }
+
+  void setVisible(bool visible) override;
 
   // Closing by any other means than the buttons ends the run with Cancel's result and
   // leaves ChosenProfileName alone.
@@ -77,18 +91,18 @@ class TForm2 : public QDialog {
   Seams seams_;
   QDialog* viewer_ = nullptr;
 
-  QFrame* panel2_;
-  QFrame* panel3_;
-  QFrame* panel1_;
-  QPushButton* button1_;
-  QPushButton* button2_;
-  QPushButton* button3_;
-  QPushButton* button4_;
-  QPushButton* button5_;
-  QLabel* label1_;
-  QLabel* label2_;
-  QLineEdit* edit1_;
-  QListWidget* listBox1_;
+  QFrame* panel2_ = nullptr;
+  QFrame* panel3_ = nullptr;
+  QFrame* panel1_ = nullptr;
+  QPushButton* button1_ = nullptr;
+  QPushButton* button2_ = nullptr;
+  QPushButton* button3_ = nullptr;
+  QPushButton* button4_ = nullptr;
+  QPushButton* button5_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLineEdit* edit1_ = nullptr;
+  QListWidget* listBox1_ = nullptr;
 };
 
 }  // namespace vantrosel
