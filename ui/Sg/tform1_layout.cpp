@@ -117,7 +117,9 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const c
 void TForm1::BuildLayout() {
   setObjectName("Form1");
   setWindowTitle("Vantrosel");
-  setWindowIcon(ProgramIcon());
+  // The application's icon where main has set one, shared instead of made a second time.
+  const QIcon applicationIcon = QApplication::windowIcon();
+  setWindowIcon(applicationIcon.isNull() ? ProgramIcon() : applicationIcon);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
