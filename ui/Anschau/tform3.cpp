@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <chrono>
 
-#include "core/calendar_text.h"
+#include "ui/common/clock_text.h"
 #include "ui/common/profile_access.h"
 
 namespace vantrosel {
@@ -23,18 +22,6 @@ QFrame* MakePanel(const char* name, QWidget* parent, const QRect& geometry) {
   panel->setLineWidth(1);
   panel->setGeometry(geometry);
   return panel;
-}
-
-std::string TodayText(const Clock& clock) {
-  const QDate today = clock.Now().date();
-  return FormatLongDate(std::chrono::year_month_day{
-      std::chrono::year{today.year()}, std::chrono::month{static_cast<unsigned>(today.month())},
-      std::chrono::day{static_cast<unsigned>(today.day())}});
-}
-
-std::string NowText(const Clock& clock) {
-  const QTime now = clock.Now().time();
-  return FormatClockTime(now.hour(), now.minute());
 }
 
 }  // namespace

@@ -9,13 +9,12 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-#include <chrono>
 
-#include "core/calendar_text.h"
 #include "core/clock_time.h"
 #include "core/decimal.h"
 #include "core/drift.h"
 #include "ui/Sg/tform1_parts.h"
+#include "ui/common/clock_text.h"
 #include "ui/common/spin_button.h"
 
 namespace vantrosel {
@@ -25,12 +24,6 @@ int TagOf(const QObject* sender) { return sender != nullptr ? sender->property("
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string TextOf(const QLabel* label) { return label->text().toStdString(); }
-
-std::chrono::year_month_day ToYearMonthDay(const QDate& date) {
-  return std::chrono::year_month_day{std::chrono::year{date.year()},
-                                     std::chrono::month{static_cast<unsigned>(date.month())},
-                                     std::chrono::day{static_cast<unsigned>(date.day())}};
-}
 
 }  // namespace
 
@@ -87,7 +80,7 @@ void TForm1::FormCreate() {
   radiofest_->setChecked(false);
   radiojetzt_->setChecked(true);
   const QTime now = seams_.clock.Now().time();
-  state_.StartupTimeText = FormatClockTime(now.hour(), now.minute());
+  state_.StartupTimeText = ClockTimeText(now);
   zeitvorgabeedit_->setText(QString::fromStdString(state_.StartupTimeText));
   zeitvorgabeedit_->setEnabled(false);
   zeitvorgabeedit_->update();
@@ -102,10 +95,10 @@ void TForm1::FormCreate() {
 
 void TForm1::Timer1Timer() {
   const QTime time = seams_.clock.Now().time();
-  SetFittedText(zeitjetzt_, QString::fromStdString(FormatClockTime(time.hour(), time.minute())));
+  SetFittedText(zeitjetzt_, QString::fromStdString(ClockTimeText(time)));
   state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(zeitjetzt_));
   const QDate today = seams_.clock.Now().date();
-  SetFittedText(datumLabel_, QString::fromStdString(FormatLongDate(ToYearMonthDay(today))));
+  SetFittedText(datumLabel_, QString::fromStdString(LongDateText(today)));
   // Right-aligned: a long weekday and month move the date to the left.
   datumLabel_->move(OuterWidth() - datumLabel_->width() - 10, datumLabel_->y());
   Recalculate();

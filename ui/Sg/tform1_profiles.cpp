@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <chrono>
 #include <exception>
 
-#include "core/calendar_text.h"
 #include "core/clock_time.h"
 #include "core/decimal.h"
 #include "core/text.h"
@@ -16,6 +14,7 @@
 #include "profiles/profile_file.h"
 #include "ui/Sg/tform1.h"
 #include "ui/Sg/tform1_parts.h"
+#include "ui/common/clock_text.h"
 #include "ui/common/profile_access.h"
 
 namespace vantrosel {
@@ -23,18 +22,6 @@ namespace {
 
 constexpr std::string_view kDefault = "Default";
 constexpr std::string_view kIndex = "Profile";
-
-std::string TodayText(const Clock& clock) {
-  const QDate date = clock.Now().date();
-  return FormatLongDate(std::chrono::year_month_day{
-      std::chrono::year{date.year()}, std::chrono::month{static_cast<unsigned>(date.month())},
-      std::chrono::day{static_cast<unsigned>(date.day())}});
-}
-
-std::string TimeText(const Clock& clock) {
-  const QTime time = clock.Now().time();
-  return FormatClockTime(time.hour(), time.minute());
-}
 
 // Checks or unchecks like the program sets a radio button: checking runs the button's click
 // handler and unchecks its neighbour; unchecking runs nothing and may leave neither checked.
@@ -139,7 +126,7 @@ void TForm1::ApplyProfile(const std::string& name) {
     inputs.StartMinutes = ParseClockTime(start);
     editzeit_->setText(QString::fromStdString(start));
     state_.LoadedProfileDate = file.ReadValue(name, "Datum", TodayText(seams_.clock));
-    state_.LoadedProfileTime = file.ReadValue(name, "Zeit", TimeText(seams_.clock));
+    state_.LoadedProfileTime = file.ReadValue(name, "Zeit", NowText(seams_.clock));
   } catch (const std::exception&) {
   }
 }
@@ -200,7 +187,7 @@ void TForm1::SaveProfile(const std::string& profile) {
                                 ? zeitjetzt_->text().toStdString()
                                 : zeitvorgabeedit_->text().toStdString();
   const std::string date = TodayText(seams_.clock);
-  const std::string time = TimeText(seams_.clock);
+  const std::string time = NowText(seams_.clock);
   const std::vector<std::string>& names = state_.ProfileNames;
   auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
 
