@@ -1,6 +1,5 @@
 #include "ui/Anschau/tform3.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -8,21 +7,13 @@
 
 #include "ui/common/clock_text.h"
 #include "ui/common/profile_access.h"
+#include "ui/common/widget_parts.h"
 
 namespace vantrosel {
 namespace {
 
 constexpr int kInnerWidth = 277;
 constexpr int kInnerHeight = 263;
-
-QFrame* MakePanel(const char* name, QWidget* parent, const QRect& geometry) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setLineWidth(1);
-  panel->setGeometry(geometry);
-  return panel;
-}
 
 }  // namespace
 
@@ -32,16 +23,14 @@ TForm3::TForm3(ProgramState& state, Seams seams, QWidget* parent)
   setWindowTitle("Form3");
   // Fixed single border without title-bar icons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  QFont font = QApplication::font();
-  font.setPixelSize(13);
-  setFont(font);
+  setFont(SystemFont(false));
   move(238, 131);
   setFixedSize(kInnerWidth, kInnerHeight);
 }
 
 void TForm3::EnsureBuilt() {
   if (panel1_ != nullptr) return;
-  panel1_ = MakePanel("Panel1", this, QRect(0, 0, kInnerWidth, 181));
+  panel1_ = MakePanel(this, "Panel1", QRect(0, 0, kInnerWidth, 181));
   const QColor maroon(0x80, 0x00, 0x00);
   MakeLabel(panel1_, "Label3", "Ereignis", 92, 12, 13, true);
   MakeLabel(panel1_, "LabelZeit", "Uhrzeit", 102, 34, 12, false, nullptr, "Startzeitpunkt");
@@ -60,12 +49,12 @@ void TForm3::EnsureBuilt() {
   MakeLabel(panel1_, "Label2", "max", 120, 162, 12, false);
   label9_ = MakeLabel(panel1_, "Label9", "Label9", 168, 162, 13, true, &maroon);
 
-  panel3_ = MakePanel("Panel3", this, QRect(0, 181, kInnerWidth, 41));
+  panel3_ = MakePanel(this, "Panel3", QRect(0, 181, kInnerWidth, 41));
   const QColor blue(0x00, 0x00, 0xFF);
   label14_ = MakeLabel(panel3_, "Label14", "Label14", 96, 2, 16, true, &blue);
   label15_ = MakeLabel(panel3_, "Label15", "Label15", 96, 18, 16, true, &blue);
 
-  panel2_ = MakePanel("Panel2", this, QRect(0, 222, kInnerWidth, 41));
+  panel2_ = MakePanel(this, "Panel2", QRect(0, 222, kInnerWidth, 41));
   button1_ = new QPushButton("&Ende", panel2_);
   button1_->setObjectName("Button1");
   button1_->setGeometry(0, 0, kInnerWidth, 41);
@@ -83,10 +72,7 @@ QLabel* TForm3::MakeLabel(QWidget* parent, const char* name, const QString& text
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);  // stored values are shown as they are, never as markup
-  QFont font("Times New Roman");
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  label->setFont(font);
+  label->setFont(SerifFont(pixelSize, bold));
   if (color != nullptr) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, *color);

@@ -1,6 +1,5 @@
 #include "ui/Profs/tform2.h"
 
-#include <QApplication>
 #include <QCollator>
 #include <QFrame>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 #include "core/text.h"
 #include "profiles/profile_names.h"
 #include "ui/Profs/delete_profile.h"
+#include "ui/common/widget_parts.h"
 
 namespace vantrosel {
 namespace {
@@ -43,14 +43,6 @@ bool ListsBefore(const QCollator& collator, const QString& a, const QString& b) 
 }
 
 QCollator ListCollator() { return QCollator(QLocale(QLocale::German, QLocale::Germany)); }
-
-QFrame* MakePanel(const char* name, QWidget* parent) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setLineWidth(1);
-  return panel;
-}
 
 // A list box that, like the platform's own, has no current entry until the user picks one:
 // the first arrow key then selects the first entry instead of the second.
@@ -85,16 +77,14 @@ TForm2::TForm2(ProgramState& state, Seams seams, QWidget* parent)
   // Maximise box only: no system menu and so no close box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMaximizeButtonHint);
-  QFont font = QApplication::font();
-  font.setPixelSize(13);
-  setFont(font);
+  setFont(SystemFont(false));
   move(33, 153);
   resize(215 + kPanel2Width, 233);
 }
 
 void TForm2::EnsureBuilt() {
   if (panel2_ != nullptr) return;
-  panel2_ = MakePanel("Panel2", this);
+  panel2_ = MakePanel(this, "Panel2");
   button1_ = MakeButton("Button1", "&Ok", "jetzt aber", 12);
   button1_->setProperty("Tag", 1);
   button2_ = MakeButton("Button2", "&Abbrechen", "nix machen", 52);
@@ -103,8 +93,8 @@ void TForm2::EnsureBuilt() {
   button3_ = MakeButton("Button3", "&Neu", "neues Profil erzeugen", 148);
   button4_ = MakeButton("Button4", "&Löschen", "Profil löschen", 188);
 
-  panel3_ = MakePanel("Panel3", this);
-  panel1_ = MakePanel("Panel1", panel3_);
+  panel3_ = MakePanel(this, "Panel3");
+  panel1_ = MakePanel(panel3_, "Panel1");
   label1_ = new QLabel("Profil:", panel1_);
   label1_->setObjectName("Label1");
   label1_->move(8, 12);

@@ -30,15 +30,6 @@ void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   widget->setPalette(palette);
 }
 
-QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setLineWidth(1);
-  panel->setGeometry(place);
-  return panel;
-}
-
 template <typename Label = QLabel>
 Label* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int height, const QFont* font = nullptr) {

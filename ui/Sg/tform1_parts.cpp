@@ -1,27 +1,11 @@
 #include "ui/Sg/tform1_parts.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
 
 namespace vantrosel {
-
-QFont SystemFont(bool bold) {
-  QFont font = QApplication::font();
-  font.setPixelSize(13);
-  font.setBold(bold);
-  return font;
-}
-
-QFont SerifFont(int pixelSize, bool bold) {
-  QFont font(QStringLiteral("Times New Roman"));
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
 
 namespace {
 

@@ -1,17 +1,13 @@
 #pragma once
-// Small pieces of the main window's layout: its fonts, labels that fit their text, captions
+// Small pieces of the main window's layout: labels that fit their text, captions
 // that can be clicked, and the etched divider lines.
 
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 
-namespace vantrosel {
+#include "ui/common/widget_parts.h"
 
-// The platform's user-interface font at 13 pixels: what the layout calls "System".
-QFont SystemFont(bool bold);
-// "Times New Roman" (Liberation Serif where it is not installed) at the given pixel size.
-QFont SerifFont(int pixelSize, bool bold);
+namespace vantrosel {
 
 // Sizes a label to its text: the width of the text, at least the height the layout gives
 // (kept in the property "DesignHeight"), more when the font needs it.

@@ -42,19 +42,22 @@ class CentredMessageBox final : public QMessageBox {
   static QWidget* ParentWindow() { return QApplication::activeWindow(); }
 };
 
+// A box with the one button "&OK", which Enter and Escape press too.
+void ShowWithOk(QMessageBox::Icon icon, const QString& text) {
+  CentredMessageBox box(icon, text);
+  QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
 }  // namespace
 
 QString MessageBoxTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 QDateTime SystemClock::Now() const { return QDateTime::currentDateTime(); }
 
-void SystemMessages::Inform(const QString& text) {
-  CentredMessageBox box(QMessageBox::NoIcon, text);
-  QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
-  box.exec();
-}
+void SystemMessages::Inform(const QString& text) { ShowWithOk(QMessageBox::NoIcon, text); }
 
 bool SystemMessages::Confirm(const QString& text) {
   CentredMessageBox box(QMessageBox::NoIcon, text);
@@ -66,13 +69,7 @@ bool SystemMessages::Confirm(const QString& text) {
   return box.clickedButton() == ok;
 }
 
-void SystemMessages::Error(const QString& text) {
-  CentredMessageBox box(QMessageBox::Critical, text);
-  QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
-  box.exec();
-}
+void SystemMessages::Error(const QString& text) { ShowWithOk(QMessageBox::Critical, text); }
 
 bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
   printer.setCopyCount(1);

@@ -1,0 +1,19 @@
+#pragma once
+// Pieces the three windows build their layouts from: the two fonts of the layouts and the
+// raised panel.
+
+#include <QFont>
+#include <QFrame>
+#include <QRect>
+
+namespace vantrosel {
+
+// The platform's user-interface font at 13 pixels: what the layouts call "System".
+QFont SystemFont(bool bold);
+// "Times New Roman" (Liberation Serif where it is not installed) at the given pixel size.
+QFont SerifFont(int pixelSize, bool bold);
+
+// A panel with a raised one-pixel bevel; an empty place leaves the geometry to the caller.
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place = QRect());
+
+}  // namespace vantrosel
