@@ -33,7 +33,7 @@ class SilentMessages final : public Messages {
 class NoPrinting final : public Printing {
  public:
   bool Ask(QPrinter&, QWidget*) override { return false; }
-  void Print(QPrinter&, QWidget&) override {}
+  bool Print(QPrinter&, QWidget&) override { return false; }
 };
 
 // No profile file: the window starts from its built-in defaults.

@@ -22,9 +22,9 @@ bool PdfPrinting::Ask(QPrinter& printer, QWidget*) {
   return true;
 }
 
-void PdfPrinting::Print(QPrinter& printer, QWidget& clientArea) {
+bool PdfPrinting::Print(QPrinter& printer, QWidget& clientArea) {
   ++printed;
-  EXPECT_TRUE(PrintClientArea(printer, clientArea));
+  return PrintClientArea(printer, clientArea);
 }
 
 void ScriptedProfileDialog::showEvent(QShowEvent* event) {

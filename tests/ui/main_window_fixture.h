@@ -42,7 +42,9 @@ class PdfPrinting final : public Printing {
   int asked = 0, printed = 0;
   std::vector<const QPrinter*> printersAsked;
   bool Ask(QPrinter& printer, QWidget* parent) override;
-  void Print(QPrinter& printer, QWidget& clientArea) override;
+  bool Print(QPrinter& printer, QWidget& clientArea) override;
+  // Where the next print goes.
+  void SetPdf(std::filesystem::path pdf) { pdf_ = std::move(pdf); }
   const std::filesystem::path& Pdf() const { return pdf_; }
 
  private:

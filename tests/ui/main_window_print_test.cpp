@@ -80,6 +80,7 @@ TEST_F(MainWindowTest, PrintingPutsTheWindowOnOnePageAtItsSizeOnScreen) {
   EXPECT_EQ(printing.asked, 1);
   EXPECT_EQ(printing.printed, 1);
   const PdfPicture pdf = ReadPdf(ReadFile(printing.Pdf()));
+  EXPECT_TRUE(messages.errors.empty());
   EXPECT_EQ(pdf.pages, 1);
   ASSERT_EQ(pdf.images.size(), 1);
   const double ratio = form->devicePixelRatioF();
@@ -101,6 +102,14 @@ TEST_F(MainWindowTest, ACancelledPrintDialogPrintsNothing) {
   EXPECT_EQ(printing.asked, 1);
   EXPECT_EQ(printing.printed, 0);
   EXPECT_FALSE(std::filesystem::exists(printing.Pdf()));
+}
+
+TEST_F(MainWindowTest, APrinterThatCannotStartIsReportedNotIgnored) {
+  Start(true);
+  printing.SetPdf(places.Root() / "no such folder" / "print.pdf");
+  form->SpeedButton2Click();
+  EXPECT_EQ(printing.printed, 1);
+  EXPECT_EQ(messages.errors, std::vector<std::string>{"Kann nicht drucken."});
 }
 
 TEST_F(MainWindowTest, TheNextPrintUsesThePrinterChosenLast) {

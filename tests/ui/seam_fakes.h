@@ -41,7 +41,7 @@ class RecordingMessages final : public Messages {
 class NoPrinting final : public Printing {
  public:
   bool Ask(QPrinter&, QWidget*) override { return false; }
-  void Print(QPrinter&, QWidget&) override {}
+  bool Print(QPrinter&, QWidget&) override { return false; }
 };
 
 // The executable in <tmp>/bin, the folder for bare file names in <tmp>/win.

@@ -256,7 +256,9 @@ void TForm1::SpeedButton1Click() { close(); }
 
 void TForm1::SpeedButton2Click() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (seams_.printing.Ask(*printer_, this)) seams_.printing.Print(*printer_, *this);
+  if (seams_.printing.Ask(*printer_, this) && !seams_.printing.Print(*printer_, *this)) {
+    seams_.messages.Error("Kann nicht drucken.");
+  }
 }
 
 int TForm1::OuterWidth() const { return frameGeometry().width(); }

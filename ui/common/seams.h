@@ -34,8 +34,9 @@ class Printing {
   virtual ~Printing() = default;
   // Shows the print dialog for printer; true when the user confirmed.
   virtual bool Ask(QPrinter& printer, QWidget* parent) = 0;
-  // Prints the client area on one page, scaled to its physical size on screen.
-  virtual void Print(QPrinter& printer, QWidget& clientArea) = 0;
+  // Prints the client area on one page, scaled to its physical size on screen; false when
+  // the printer could not be started, so that the user is told.
+  virtual bool Print(QPrinter& printer, QWidget& clientArea) = 0;
 };
 
 class Places {

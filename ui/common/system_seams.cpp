@@ -78,8 +78,8 @@ bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void SystemPrinting::Print(QPrinter& printer, QWidget& clientArea) {
-  PrintClientArea(printer, clientArea);
+bool SystemPrinting::Print(QPrinter& printer, QWidget& clientArea) {
+  return PrintClientArea(printer, clientArea);
 }
 
 std::filesystem::path SystemPlaces::ExecutablePath() const {

@@ -23,7 +23,7 @@ class SystemMessages final : public Messages {
 class SystemPrinting final : public Printing {
  public:
   bool Ask(QPrinter& printer, QWidget* parent) override;
-  void Print(QPrinter& printer, QWidget& clientArea) override;
+  bool Print(QPrinter& printer, QWidget& clientArea) override;
 };
 
 class SystemPlaces final : public Places {
