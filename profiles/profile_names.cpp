@@ -1,5 +1,7 @@
 #include "profiles/profile_names.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "profiles/ini_names.h"
 #include "profiles/text_encoding.h"
@@ -35,6 +37,14 @@ std::string ProfileNameProblem(std::string_view typed) {
   }
   if (name.front() == ';' || name.front() == '[') {
     return "Der Profilname darf nicht mit „;“ oder „[“ beginnen.";
+  }
+  // That section is the index: a profile saved there would turn its keys into profiles.
+  constexpr std::string_view kIndex = "profile";
+  if (name.size() == kIndex.size() &&
+      std::equal(name.begin(), name.end(), kIndex.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+      })) {
+    return "Der Name „Profile“ ist für die Liste der Profile vergeben.";
   }
   return {};
 }

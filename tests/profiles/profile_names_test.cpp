@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"a\xC2\x81", false}, NameCase{"Łódź", false},
                       NameCase{"a\xFF", false}));
 
+TEST(ProfileNameProblem, RefusesTheIndexSectionsNameInAnyCase) {
+  for (const char* typed : {"Profile", "profile", " PROFILE "}) {
+    EXPECT_EQ(ProfileNameProblem(typed),
+              "Der Name „Profile“ ist für die Liste der Profile vergeben.")
+        << typed;
+  }
+  EXPECT_EQ(ProfileNameProblem("Profiles"), "");
+}
+
 TEST(ProfileNameProblem, NamesTheCharacterTheFileCannotHold) {
   EXPECT_EQ(ProfileNameProblem("Łódź"),
             "Der Profilname enthält das Zeichen „Ł“, das die Profildatei nicht speichern kann.");

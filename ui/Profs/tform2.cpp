@@ -240,12 +240,6 @@ void TForm2::Button2Click(QObject* sender) {
     edit1_->setFocus();
     return;
   }
-  if (SameNameAZ(name, "Profile")) {
-    // That section is the index: a profile saved there would turn its keys into profiles.
-    messages.Inform("Der Name „Profile“ ist für die Liste der Profile vergeben.");
-    edit1_->setFocus();
-    return;
-  }
   if (IndexOfStoredName(state_.ProfileNames, name) >= 0) {
     messages.Inform(Quoted(name) + " existiert bereits");
     LeaveNewNameEntry();
