@@ -167,11 +167,13 @@ void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {
   }
 }
 
+void RewriteIndex(ProfileEdit& edit, const std::vector<std::string>& names) {
+  edit.RemoveSection("Profile");
+  for (const std::string& name : names) edit.WriteValue("Profile", name, "1");
+}
+
 void RewriteIndex(ProfileFile& file, const std::vector<std::string>& names) {
-  file.Edit([&](ProfileEdit& edit) {
-    edit.RemoveSection("Profile");
-    for (const std::string& name : names) edit.WriteValue("Profile", name, "1");
-  });
+  file.Edit([&](ProfileEdit& edit) { RewriteIndex(edit, names); });
 }
 
 }  // namespace vantrosel

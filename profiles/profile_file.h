@@ -55,5 +55,7 @@ class ProfileFile {
 // Removes section "Profile" and writes one key per name, value "1", in the list's order,
 // as one replacement of the file: readers see the old index or the new one, never a part.
 void RewriteIndex(ProfileFile& file, const std::vector<std::string>& names);
+// The same rewrite as part of a larger replacement (a save or a deletion).
+void RewriteIndex(ProfileEdit& edit, const std::vector<std::string>& names);
 
 }  // namespace vantrosel

@@ -19,8 +19,7 @@ void DeleteProfile(const std::string& name, TForm2& dialog) {
     // profile or a profile the index no longer names.
     file.Edit([&](ProfileEdit& edit) {
       edit.RemoveSection(name);
-      edit.RemoveSection("Profile");
-      for (const std::string& listed : remaining) edit.WriteValue("Profile", listed, "1");
+      RewriteIndex(edit, remaining);
     });
   } catch (const ProfileWriteError&) {
     return;

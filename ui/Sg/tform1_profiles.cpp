@@ -188,14 +188,12 @@ void TForm1::SaveProfile(const std::string& profile) {
                                 : zeitvorgabeedit_->text().toStdString();
   const std::string date = TodayText(seams_.clock);
   const std::string time = NowText(seams_.clock);
-  const std::vector<std::string>& names = state_.ProfileNames;
   auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
 
   // The index and the profile in one replacement: a failure leaves the file as it was.
   ProfileFile file = OpenProfileFile(state_, seams_.places);
   file.Edit([&](ProfileEdit& edit) {
-    edit.RemoveSection(kIndex);
-    for (const std::string& name : names) edit.WriteValue(kIndex, name, "1");
+    RewriteIndex(edit, state_.ProfileNames);
     edit.WriteValue(profile, "Normal", text(editnorm_));
     edit.WriteValue(profile, "Min", text(editmin_));
     edit.WriteValue(profile, "Max", text(editmax_));
