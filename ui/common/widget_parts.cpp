@@ -4,10 +4,15 @@
 
 namespace vantrosel {
 
+// Both fonts are drawn from their outlines without hinting: text is laid out with the faces'
+// own metrics, so every auto-sized label has the same width whatever hinting the desktop
+// asks for, and no glyph waits for a hinting pass before the window first shows.
+
 QFont SystemFont(bool bold) {
   QFont font = QApplication::font();
   font.setPixelSize(13);
   font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
@@ -16,6 +21,7 @@ QFont SerifFont(int pixelSize, bool bold) {
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
