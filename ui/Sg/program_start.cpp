@@ -5,6 +5,7 @@
 #include "ui/common/german.h"
 #include "ui/common/install_location.h"
 #include "ui/common/pictures.h"
+#include "ui/common/widget_parts.h"
 
 namespace vantrosel {
 
@@ -14,6 +15,10 @@ void SetUpApplication(QApplication& app) {
   QApplication::setWindowIcon(ProgramIcon());
   // The print dialog and the standard buttons speak German like the rest of the program.
   InstallGermanQtTranslations(app);
+  // What the toolkit shows without a font of its own (message boxes, the print dialog,
+  // tooltips, an edit's first layout) takes the window font "System", so start-up loads no
+  // face at the platform's default size next to the layout's own.
+  QApplication::setFont(SystemFont(false));
 }
 
 ProgramWindows::ProgramWindows()
