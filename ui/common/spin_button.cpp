@@ -1,5 +1,6 @@
 #include "ui/common/spin_button.h"
 
+#include <qdrawutil.h>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,7 +37,8 @@ void SpinHalf::paintEvent(QPaintEvent*) {
   option.initFrom(this);
   option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
   option.state &= ~QStyle::State_HasFocus;
-  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  // The classic raised bevel of a spin control, sunken while pressed.
+  qDrawWinButton(&painter, rect(), palette(), isDown());
 
   QStyleOption arrow = option;
   const int side = std::max(3, std::min(width(), height()) - 6);
