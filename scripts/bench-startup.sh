@@ -3,13 +3,13 @@
 # window, both up to their first paint on an X server of their own (Xvfb). Builds nothing:
 #   scripts/bench-startup.sh BUILD_DIR [RUNS]
 # BUILD_DIR holds bench/ui/bench_startup and bench/ui/bench_empty_window (a Release build);
-# RUNS is the number of timed runs per program (default 100, a multiple of 5).
+# RUNS is the number of timed runs per program (default 300, a multiple of 5).
 set -euo pipefail
 
 usage() { echo "usage: $0 BUILD_DIR [RUNS]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 build=$(cd "$1" && pwd) || usage
-runs=${2:-100}
+runs=${2:-300}
 per_round=5
 memory_runs=9
 pause=0.05
