@@ -1,6 +1,7 @@
 #include "ui/common/system_seams.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -51,6 +52,11 @@ void ShowWithOk(QMessageBox::Icon icon, const QString& text) {
   box.exec();
 }
 
+constexpr const char* kPrintHelp =
+    "Gedruckt wird das Fenster auf einer Seite, oben links und so groß, wie es auf dem "
+    "Bildschirm ist. Wählen Sie den Drucker und bestätigen Sie mit „Drucken“; "
+    "„Abbrechen“ druckt nichts.";
+
 }  // namespace
 
 QString MessageBoxTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
@@ -75,6 +81,13 @@ bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
   printer.setCopyCount(1);
   QPrintDialog dialog(&printer, parent);
   dialog.setObjectName("PrintDialog1");
+  // Qt's dialog brings no help of its own; its button row gets a Help button that says what
+  // is printed, and the dialog stays open behind the answer.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    buttons->addButton(QDialogButtonBox::Help);
+    QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
+                     [] { ShowWithOk(QMessageBox::NoIcon, QString::fromUtf8(kPrintHelp)); });
+  }
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,0 +1,97 @@
+// The program's real print dialog, driven inside its own modal run: one copy preset, a Help
+// button that explains what is printed and leaves the dialog open, and Cancel answering no.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <functional>
+#include <memory>
+
+#include "tests/ui/seam_fakes.h"
+#include "ui/common/german.h"
+#include "ui/common/system_seams.h"
+
+namespace vantrosel {
+namespace {
+
+// Calls `step` with the active modal widget of type T once one is visible, every 10 ms.
+template <typename T>
+void WhenUp(std::function<void(T&)> step) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, step] {
+    auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (widget == nullptr || !widget->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    step(*widget);
+  });
+  poll->start();
+}
+
+struct Seen {
+  bool dialogShown = false;
+  QString objectName;
+  int copies = -1;
+  QStringList buttons;
+  QString help;
+  bool openAfterHelp = false;
+};
+
+TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
+  testing::ModalWatchdog watchdog(8000);
+  // German as the program runs; taken back afterwards for the other tests of this binary.
+  const QLocale locale;
+  std::unique_ptr<QTranslator> german(InstallGermanQtTranslations(*QCoreApplication::instance()));
+  ASSERT_NE(german, nullptr);
+  SystemPrinting printing;
+  QPrinter printer;
+  printer.setCopyCount(3);  // a count left from elsewhere is reset to one
+  Seen seen;
+
+  WhenUp<QPrintDialog>([&seen](QPrintDialog& dialog) {
+    seen.dialogShown = true;
+    seen.objectName = dialog.objectName();
+    if (auto* copies = dialog.findChild<QSpinBox*>("copies")) seen.copies = copies->value();
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* button : buttons->buttons()) seen.buttons << button->text();
+    QPushButton* help = buttons->button(QDialogButtonBox::Help);
+    ASSERT_NE(help, nullptr);
+    // The help box runs modally inside the click; it is answered from there.
+    WhenUp<QMessageBox>([&seen, &dialog](QMessageBox& box) {
+      seen.help = box.text();
+      QTimer::singleShot(0, &dialog, [&seen, &dialog] {
+        seen.openAfterHelp = dialog.isVisible();
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+      });
+      box.buttons().first()->click();
+    });
+    QTest::mouseClick(help, Qt::LeftButton);
+  });
+
+  EXPECT_FALSE(printing.Ask(printer, nullptr));
+  ASSERT_TRUE(seen.dialogShown);
+  EXPECT_EQ(seen.objectName, "PrintDialog1");
+  EXPECT_EQ(seen.copies, 1);
+  EXPECT_EQ(printer.copyCount(), 1);
+  EXPECT_TRUE(seen.buttons.contains("Hilfe")) << seen.buttons.join(",").toStdString();
+  EXPECT_TRUE(seen.help.startsWith("Gedruckt wird das Fenster auf einer Seite"))
+      << seen.help.toStdString();
+  EXPECT_TRUE(seen.openAfterHelp);
+  QCoreApplication::removeTranslator(german.get());
+  QLocale::setDefault(locale);
+}
+
+}  // namespace
+}  // namespace vantrosel
