@@ -83,7 +83,7 @@ bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
   dialog.setObjectName("PrintDialog1");
   // Qt's dialog brings no help of its own; its button row gets a Help button that says what
   // is printed, and the dialog stays open behind the answer.
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
     buttons->addButton(QDialogButtonBox::Help);
     QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
                      [] { ShowWithOk(QMessageBox::NoIcon, QString::fromUtf8(kPrintHelp)); });
