@@ -7,6 +7,7 @@ add_executable(vantrosel_main_window_tests
   spin_button_test.cpp
   message_box_test.cpp
   print_dialog_test.cpp
+  profile_test_support.cpp
   main_window_profiles_test.cpp
   german_test.cpp
   label_fit_test.cpp

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -14,30 +13,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <functional>
 #include <memory>
 
-#include "tests/ui/seam_fakes.h"
+#include "tests/ui/profile_test_support.h"
 #include "ui/common/german.h"
 #include "ui/common/system_seams.h"
 
 namespace vantrosel {
 namespace {
-
-// Calls `step` with the active modal widget of type T once one is visible, every 10 ms.
-template <typename T>
-void WhenUp(std::function<void(T&)> step) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, step] {
-    auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (widget == nullptr || !widget->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    step(*widget);
-  });
-  poll->start();
-}
 
 struct Seen {
   bool dialogShown = false;
@@ -49,7 +32,7 @@ struct Seen {
 };
 
 TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
-  testing::ModalWatchdog watchdog(8000);
+  testing::ModalScript script(8000);
   // German as the program runs; taken back afterwards for the other tests of this binary.
   const QLocale locale;
   std::unique_ptr<QTranslator> german(InstallGermanQtTranslations(*QCoreApplication::instance()));
@@ -59,24 +42,30 @@ TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
   printer.setCopyCount(3);  // a count left from elsewhere is reset to one
   Seen seen;
 
-  WhenUp<QPrintDialog>([&seen](QPrintDialog& dialog) {
+  script.OnNextModal([&seen, &script](QWidget* modal) {
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
     seen.dialogShown = true;
-    seen.objectName = dialog.objectName();
-    if (auto* copies = dialog.findChild<QSpinBox*>("copies")) seen.copies = copies->value();
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    seen.objectName = dialog->objectName();
+    if (auto* copies = dialog->findChild<QSpinBox*>("copies")) seen.copies = copies->value();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     for (QAbstractButton* button : buttons->buttons()) seen.buttons << button->text();
     QPushButton* help = buttons->button(QDialogButtonBox::Help);
     ASSERT_NE(help, nullptr);
     // The help box runs modally inside the click; it is answered from there.
-    WhenUp<QMessageBox>([&seen, &dialog](QMessageBox& box) {
-      seen.help = box.text();
-      QTimer::singleShot(0, &dialog, [&seen, &dialog] {
-        seen.openAfterHelp = dialog.isVisible();
-        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-      });
-      box.buttons().first()->click();
-    });
+    script.OnNextModal(
+        [&seen, dialog, buttons](QWidget* answer) {
+          auto* box = qobject_cast<QMessageBox*>(answer);
+          ASSERT_NE(box, nullptr);
+          seen.help = box->text();
+          QTimer::singleShot(0, dialog, [&seen, dialog, buttons] {
+            seen.openAfterHelp = dialog->isVisible();
+            buttons->button(QDialogButtonBox::Cancel)->click();
+          });
+          box->buttons().first()->click();
+        },
+        dialog);
     QTest::mouseClick(help, Qt::LeftButton);
   });
 

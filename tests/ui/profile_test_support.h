@@ -1,6 +1,6 @@
 #pragma once
-// What the profile dialog, viewer and flow tests share beyond the seam fakes: a driver for
-// real modal runs with a watchdog, and a user's clicks and keys.
+// What the window tests share beyond the seam fakes (profile dialog, viewer, flows, print
+// dialog): a driver for real modal runs with a watchdog, and a user's clicks and keys.
 
 #include <QDialog>
 #include <QTimer>
