@@ -26,6 +26,8 @@ class ProgramWindows {
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   TForm1& MainWindow() { return form1_; }
+  TForm2& ProfileDialog() { return form2_; }
+  TForm3& Viewer() { return form3_; }
 
  private:
   ProgramState state_;
