@@ -1,7 +1,8 @@
 #pragma once
-// Program start as main runs it: the toolkit named and in German, then the three windows in
-// their order of creation, wired together. The start-up benchmark starts the program through
-// the same two steps, so that it measures what users start.
+// Program start as main runs it once the command line is read and the platform chosen
+// (app/): the toolkit named and in German, then the three windows in their order of
+// creation, wired together. The start-up benchmark starts the program through the same two
+// steps, so that it measures what users start.
 
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/tform2.h"
