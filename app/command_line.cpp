@@ -76,15 +76,19 @@ QString GermanParserError(const QString& english) {
   return Refusal(QStringLiteral("fehlerhafter Aufruf (%1)").arg(english));
 }
 
+// "--name" and "-name" without their dashes.
+QString BareName(QString typed) {
+  while (typed.startsWith(QLatin1Char('-'))) typed.remove(0, 1);
+  return typed;
+}
+
 // The option as the user wrote it ("-x" or "--x"), without a value after "=".
 QString AsTyped(const QStringList& arguments, const QString& name) {
   for (const QString& argument : arguments.mid(1)) {
     if (argument == QLatin1String("--")) break;
     if (!argument.startsWith(QLatin1Char('-'))) continue;
     const QString typed = argument.section(QLatin1Char('='), 0, 0);
-    QString bare = typed;
-    while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
-    if (bare == name) return typed;
+    if (BareName(typed) == name) return typed;
   }
   return QStringLiteral("--") + name;
 }
@@ -95,8 +99,7 @@ QString QtOptionWithJoinedValue(const QStringList& arguments) {
     if (argument == QLatin1String("--")) break;
     if (!argument.startsWith(QLatin1Char('-')) || !argument.contains(QLatin1Char('='))) continue;
     const QString typed = argument.section(QLatin1Char('='), 0, 0);
-    QString bare = typed;
-    while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
+    const QString bare = BareName(typed);
     const auto named = [&bare](const char* name) { return bare == QLatin1String(name); };
     if (std::any_of(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), named) &&
         std::none_of(std::begin(kQtOptionsWithJoinedValue), std::end(kQtOptionsWithJoinedValue),
