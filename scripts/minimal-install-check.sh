@@ -47,8 +47,10 @@ cleanup() {
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || true; done
 }
 trap cleanup EXIT
+# The X socket directory is shared, so that the program in the root finds the host's Xvfb.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 for dir in proc sys dev tmp/.X11-unix; do
-  mkdir -p "$root/$dir" "/$dir"
+  mkdir -p "$root/$dir"
   mount --bind "/$dir" "$root/$dir"
   mounted+=("$root/$dir")
 done
