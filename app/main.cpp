@@ -1,11 +1,53 @@
-// Program start: the toolkit in German, the three windows, the event loop.
+// Program start: the command line, the platform, the toolkit in German, the three windows,
+// the event loop.
 
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/platform_choice.h"
 #include "ui/Sg/program_start.h"
 
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Read before QApplication exists: --help, --version and a wrong option need no display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const vantrosel::CommandLine commandLine = vantrosel::ParseCommandLine(arguments);
+  switch (commandLine.action) {
+    case vantrosel::CommandLineAction::kShowVersion:
+    case vantrosel::CommandLineAction::kShowHelp:
+      Print(stdout, commandLine.text);
+      return 0;
+    case vantrosel::CommandLineAction::kRefuse:
+      Print(stderr, commandLine.text);
+      return vantrosel::kUsageExitCode;
+    case vantrosel::CommandLineAction::kRun:
+      break;
+  }
+
+  // The platform the program prefers goes to Qt as a -platform option of its own, so that it
+  // is not handed on, as QT_QPA_PLATFORM would be, to programs started from here.
+  std::string platform =
+      vantrosel::ChoosePlatform(vantrosel::ProcessPlatformEnvironment(commandLine.platformGiven),
+                                vantrosel::XServerReachable);
+  std::string platformOption = "-platform";
+  std::vector<char*> qtArguments(argv, argv + argc);
+  if (!platform.empty())
+    qtArguments.insert(qtArguments.begin() + 1, {platformOption.data(), platform.data()});
+  int qtArgc = static_cast<int>(qtArguments.size());
+  qtArguments.push_back(nullptr);
+
+  QApplication app(qtArgc, qtArguments.data());
   vantrosel::SetUpApplication(app);
   vantrosel::ProgramWindows windows;
   windows.MainWindow().show();

@@ -29,6 +29,41 @@ foreach(size IN LISTS VANTROSEL_ICON_SIZES)
 endforeach()
 add_custom_target(vantrosel_icons ALL DEPENDS ${_vantrosel_pngs})
 
+# The licence, the changelog and the manual pages where Debian keeps them
+# (/usr/share/doc/vantrosel, man1 in English and German), compressed as Debian does. The
+# manual pages take the version and the date of the metainfo's release of this version.
+file(STRINGS "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_APP_ID}.metainfo.xml" _release
+     REGEX "<release version=\"${PROJECT_VERSION}\" date=\"[0-9-]+\"")
+if(NOT _release MATCHES "date=\"([0-9-]+)\"")
+  message(FATAL_ERROR "the metainfo has no release ${PROJECT_VERSION} with a date")
+endif()
+set(VANTROSEL_RELEASE_DATE "${CMAKE_MATCH_1}")
+find_program(GZIP gzip REQUIRED)
+set(_vantrosel_docs "")
+function(_vantrosel_gzip in out)
+  add_custom_command(OUTPUT "${out}" DEPENDS "${in}" "${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake"
+                     COMMAND "${CMAKE_COMMAND}" -DGZIP=${GZIP} -DIN=${in} -DOUT=${out}
+                             -P "${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake" VERBATIM)
+  set(_vantrosel_docs ${_vantrosel_docs} "${out}" PARENT_SCOPE)
+endfunction()
+set(_doc "${PROJECT_BINARY_DIR}/data/doc")
+_vantrosel_gzip("${PROJECT_SOURCE_DIR}/data/changelog" "${_doc}/changelog.gz")
+foreach(lang en de)
+  set(suffix "")
+  set(mandir "${CMAKE_INSTALL_MANDIR}/man1")
+  if(NOT lang STREQUAL "en")
+    set(suffix ".${lang}")
+    set(mandir "${CMAKE_INSTALL_MANDIR}/${lang}/man1")
+  endif()
+  configure_file("${PROJECT_SOURCE_DIR}/data/vantrosel${suffix}.1.in" "${_doc}/${lang}/vantrosel.1"
+                 @ONLY)
+  _vantrosel_gzip("${_doc}/${lang}/vantrosel.1" "${_doc}/${lang}/vantrosel.1.gz")
+  install(FILES "${_doc}/${lang}/vantrosel.1.gz" DESTINATION "${mandir}")
+endforeach()
+add_custom_target(vantrosel_docs ALL DEPENDS ${_vantrosel_docs})
+install(FILES "${PROJECT_SOURCE_DIR}/data/copyright" "${_doc}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+
 # Debian package: `cpack -G DEB` in the build folder gives vantrosel_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantrosel)
@@ -50,10 +85,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/vantrosel/vantrosel")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the executable links come from dpkg-shlibdeps; these are what it loads or reads
-# at run time without linking: German texts of Qt's dialogs, the caption font and the platform
-# plugins. Its pictures are compiled in as pixels, so it needs no SVG support.
+# at run time without linking: German texts of Qt's dialogs; the window's and the captions'
+# fonts (fonts-liberation: Liberation Sans and Liberation Serif); the platform plugins; and
+# Qt's Wayland platform, which is what the program runs on where no X server is there (without
+# it Qt aborts at start). Its pictures are compiled in as pixels, so it needs no SVG support.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(VANTROSEL_RUNTIME_PACKAGES qt6-translations-l10n fonts-liberation qt6-qpa-plugins)
+set(VANTROSEL_RUNTIME_PACKAGES qt6-translations-l10n fonts-liberation qt6-qpa-plugins qt6-wayland)
 list(JOIN VANTROSEL_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)
 

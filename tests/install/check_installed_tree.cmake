@@ -26,14 +26,16 @@ foreach(size IN LISTS ICON_SIZES)
 endforeach()
 
 file(STRINGS "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop" entry)
-foreach(expected_line "Exec=vantrosel" "Icon=${APP_ID}")
+foreach(expected_line "Exec=vantrosel" "Icon=${APP_ID}" "GenericName=Drift Calculator"
+                      "GenericName[de]=Abdriftrechner")
   if(NOT expected_line IN_LIST entry)
     message(FATAL_ERROR "the desktop entry lacks the line ${expected_line}")
   endif()
 endforeach()
 
 file(READ "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" metainfo)
-foreach(needle "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+foreach(needle "<id>${APP_ID}</id>" "<project_license>MIT</project_license>"
+               "<summary xml:lang=\"de\">" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
                "<release version=\"${VERSION}\"" "<screenshot type=\"default\">")
   string(FIND "${metainfo}" "${needle}" at)
   if(at EQUAL -1)

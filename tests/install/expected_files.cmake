@@ -1,12 +1,16 @@
 # The files an install of Vantrosel consists of, relative to its prefix, sorted.
-# Needs APP_ID, BINDIR, DATADIR and ICON_SIZES (comma-separated) to be set.
+# Needs APP_ID, BINDIR, DATADIR, DOCDIR, MANDIR and ICON_SIZES (comma-separated) to be set.
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 function(vantrosel_expected_files out)
   set(files
       "${BINDIR}/vantrosel"
       "${DATADIR}/applications/${APP_ID}.desktop"
       "${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
-      "${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg")
+      "${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg"
+      "${DOCDIR}/copyright"
+      "${DOCDIR}/changelog.gz"
+      "${MANDIR}/man1/vantrosel.1.gz"
+      "${MANDIR}/de/man1/vantrosel.1.gz")
   foreach(size IN LISTS ICON_SIZES)
     list(APPEND files "${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
   endforeach()

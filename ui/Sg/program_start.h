@@ -1,7 +1,8 @@
 #pragma once
-// Program start as main runs it: the toolkit named and in German, then the three windows in
-// their order of creation, wired together. The start-up benchmark starts the program through
-// the same two steps, so that it measures what users start.
+// Program start as main runs it once the command line is read and the platform chosen
+// (app/): the toolkit named and in German, then the three windows in their order of
+// creation, wired together. The start-up benchmark starts the program through the same two
+// steps, so that it measures what users start.
 
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/tform2.h"
@@ -26,6 +27,8 @@ class ProgramWindows {
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   TForm1& MainWindow() { return form1_; }
+  TForm2& ProfileDialog() { return form2_; }
+  TForm3& Viewer() { return form3_; }
 
  private:
   ProgramState state_;

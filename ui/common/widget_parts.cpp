@@ -1,6 +1,6 @@
 #include "ui/common/widget_parts.h"
 
-#include <QApplication>
+#include <QStringList>
 
 namespace vantrosel {
 
@@ -9,7 +9,14 @@ namespace vantrosel {
 // asks for, and no glyph waits for a hinting pass before the window first shows.
 
 QFont SystemFont(bool bold) {
-  QFont font = QApplication::font();
+  // Named, not the toolkit's "Sans Serif": fontconfig resolves that generic name through a
+  // list of preferred families that holds none of Liberation 1.x's, and with only the
+  // package's fonts-liberation installed it then settles on Liberation Mono. Liberation Sans
+  // has Arial's metrics, which the layout's places are measured for; the others stand in
+  // where it is missing. A named family is also found without fontconfig's alias pass.
+  QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                         QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")});
+  font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(13);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);

@@ -8,7 +8,8 @@
 
 namespace vantrosel {
 
-// The platform's user-interface font at 13 pixels: what the layouts call "System".
+// A proportional sans face at 13 pixels, Liberation Sans where installed (the package
+// depends on it): what the layouts call "System".
 QFont SystemFont(bool bold);
 // "Times New Roman" (Liberation Serif where it is not installed) at the given pixel size.
 QFont SerifFont(int pixelSize, bool bold);

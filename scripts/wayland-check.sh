@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs the program in a Wayland-only session: a headless weston with no X server beside it,
+# DISPLAY unset, so that the program's own platform choice takes Wayland. Checks that Qt's
+# Wayland platform was loaded and saves weston's screenshot of the desktop.
+# Needs weston (the headless backend, weston-screenshooter) and qt6-wayland; not part of CI.
+# Usage: scripts/wayland-check.sh [output PNG] [build directory]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshots/wayland-weston.png}
+build=${2:-build/default}
+[ -f "$build/CMakeCache.txt" ] || cmake --preset default
+cmake --build "$build" --target vantrosel
+
+work=$(mktemp -d)
+weston_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private runtime directory and socket name, a copy without a profile file, no X at all.
+unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME"
+cp "$build/app/vantrosel" "$work/"
+socket="vantrosel-wayland-$$"
+
+# The pixman renderer, so that the screenshot has pixels; --debug lets weston-screenshooter
+# take one without a privileged client.
+weston --backend=headless-backend.so --use-pixman --width=640 --height=480 --debug \
+  --socket="$socket" --idle-time=0 --log="$work/weston.log" &
+weston_pid=$!
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$work/weston.log" >&2; echo "weston did not start" >&2; exit 1; }
+export WAYLAND_DISPLAY="$socket"
+
+"$work/vantrosel" &
+app_pid=$!
+sleep 3  # start-up and the first paint
+kill -0 "$app_pid" 2>/dev/null || { echo "the program ended" >&2; exit 1; }
+if grep -q 'libqwayland' "/proc/$app_pid/maps"; then
+  echo "the program runs on Qt's Wayland platform"
+else
+  echo "the program did not load Qt's Wayland platform" >&2
+  exit 1
+fi
+(cd "$work" && weston-screenshooter)
+shot=$(ls "$work"/wayland-screenshot-*.png | head -n 1)
+mkdir -p "$(dirname "$out")"
+cp "$shot" "$out"
+echo "picture of the Wayland run: $out"

@@ -1,0 +1,80 @@
+# Runs the real executable with its command line: answers and refusals come before any window,
+# without a display, and Qt's own options still reach the toolkit.
+cmake_minimum_required(VERSION 3.25)
+foreach(var EXE VERSION HOME_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "${var} not given")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${HOME_DIR}")
+file(MAKE_DIRECTORY "${HOME_DIR}")
+set(ENV{HOME} "${HOME_DIR}")
+set(ENV{XDG_CONFIG_HOME} "${HOME_DIR}/.config")
+set(ENV{XDG_DATA_HOME} "${HOME_DIR}/.local/share")
+# No display of any kind: a program that made its QApplication would abort here.
+foreach(var DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE)
+  unset(ENV{${var}})
+endforeach()
+
+set(failures "")
+# run(<expected exit> <stdout regex or -> <stderr regex or -> args...): "-" expects it empty.
+function(run want_result want_out want_err)
+  execute_process(COMMAND "${EXE}" ${ARGN} TIMEOUT 10
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(problem "")
+  if(NOT result STREQUAL want_result)
+    string(APPEND problem " exit ${result} (expected ${want_result});")
+  endif()
+  foreach(stream out err)
+    if(want_${stream} STREQUAL "-")
+      if(NOT ${stream} STREQUAL "")
+        string(APPEND problem " std${stream} not empty;")
+      endif()
+    elseif(NOT ${stream} MATCHES "${want_${stream}}")
+      string(APPEND problem " std${stream} does not match ${want_${stream}};")
+    endif()
+  endforeach()
+  if(problem)
+    set(failures "${failures}\nvantrosel ${ARGN}:${problem}\n  stdout: ${out}\n  stderr: ${err}"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+string(REPLACE "." "\\." version_re "${VERSION}")
+run(0 "^vantrosel ${version_re}\n$" - --version)
+run(0 "^vantrosel ${version_re}\n$" - -v)
+# Qt's options beside it change nothing: the answer still comes without a display.
+run(0 "^vantrosel ${version_re}\n$" - -platform xcb --version)
+set(help_re "^Aufruf: vantrosel \\[Optionen\\]\n.*Wasserrettung.*vantrosel\\.INI.*"
+            "~/\\.local/share/Vantrosel/.*neben dem Programm.*-h, --help.*-v, --version.*-platform")
+string(CONCAT help_re ${help_re})
+run(0 "${help_re}" - --help)
+run(0 "${help_re}" - -h)
+
+set(hint "\n„vantrosel --help“ zeigt die Optionen\\.\n$")
+run(2 - "^vantrosel: unbekannte Option „--bogus“${hint}" --bogus)
+run(2 - "^vantrosel: unbekannte Option „-x“${hint}" -x)
+run(2 - "^vantrosel: unbekannte Option „--bogus“${hint}" --version --bogus)
+run(2 - "^vantrosel: zur Option „-platform“ fehlt der Wert${hint}" -platform)
+run(2 - "^vantrosel: die Option „--version“ nimmt keinen Wert${hint}" --version=2)
+run(2 - "^vantrosel: unerwartetes Argument „profile\\.ini“" profile.ini)
+# Qt reads -platform's value only as the next argument, so "=" would silently lose it.
+run(2 - "^vantrosel: die Option „-platform“ nimmt ihren Wert als eigenes Argument" -platform=xcb)
+
+# With a platform at hand a refused command line still opens no window: it ends at once
+# instead of running on.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+run(2 - "unbekannte Option" --bogus)
+unset(ENV{QT_QPA_PLATFORM})
+
+# Qt's own options pass the program's reading and reach QApplication: with -platform
+# offscreen the window opens without a display and runs until the test stops it.
+execute_process(COMMAND "${EXE}" -platform offscreen -style Fusion -reverse -qwindowtitle Test
+                TIMEOUT 3 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result MATCHES "timeout")
+  string(APPEND failures "\nvantrosel with Qt's options ended (${result}):\n${out}\n${err}")
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

@@ -1,0 +1,116 @@
+// Which platform the program asks Qt for, from the environment and a stand-in for the X
+// server; and the real probe against sockets that stand in for an X server.
+
+#include "app/platform_choice.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace vantrosel {
+namespace {
+
+struct ChoiceCase {
+  const char* what;
+  PlatformEnvironment environment;
+  bool xAnswers;
+  const char* expected;  // "" leaves the choice to Qt
+  bool probed;           // whether the answer had to ask the X server
+};
+
+TEST(PlatformChoice, PrefersAReachableXServerAndKeepsTheUsersChoice) {
+  const ChoiceCase cases[] = {
+      {"Wayland session with XWayland", {"", false, ":0", "wayland-0"}, true, "xcb", true},
+      {"X session", {"", false, ":0", ""}, true, "xcb", true},
+      {"DISPLAY names a server that is gone",
+       {"", false, ":0", "wayland-0"},
+       false,
+       "wayland",
+       true},
+      {"Wayland only", {"", false, "", "wayland-0"}, false, "wayland", false},
+      {"a dead X server and no Wayland: Qt reports it", {"", false, ":0", ""}, false, "", true},
+      {"no display at all: Qt reports it", {"", false, "", ""}, false, "", false},
+      {"QT_QPA_PLATFORM=wayland is kept", {"wayland", false, ":0", "wayland-0"}, true, "", false},
+      {"QT_QPA_PLATFORM=offscreen is kept", {"offscreen", false, "", ""}, false, "", false},
+      {"a fallback list is kept", {"wayland;xcb", false, ":0", "wayland-0"}, true, "", false},
+      {"-platform wayland is kept", {"", true, ":0", "wayland-0"}, true, "", false},
+  };
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> asked;
+    const std::string chosen = ChoosePlatform(c.environment, [&](std::string_view display) {
+      asked.emplace_back(display);
+      return c.xAnswers;
+    });
+    EXPECT_EQ(chosen, c.expected);
+    EXPECT_EQ(asked, c.probed ? std::vector<std::string>{c.environment.display}
+                              : std::vector<std::string>{});
+  }
+}
+
+// Listens where an X server of the given display number would (the abstract local socket).
+class FakeLocalXServer {
+ public:
+  explicit FakeLocalXServer(int number) {
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, path.data(), path.size());
+    fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+    listening_ =
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd_, 4) == 0;
+  }
+  ~FakeLocalXServer() { close(fd_); }
+  bool Listening() const { return listening_; }
+
+ private:
+  int fd_ = -1;
+  bool listening_ = false;
+};
+
+TEST(XServerProbe, FindsALocalServerByItsDisplayNumberInEveryWayOfNamingIt) {
+  constexpr int kNumber = 7391;  // far above what X servers on a test machine use
+  {
+    FakeLocalXServer server(kNumber);
+    ASSERT_TRUE(server.Listening());
+    EXPECT_TRUE(XServerReachable(":7391"));
+    EXPECT_TRUE(XServerReachable(":7391.0"));
+    EXPECT_TRUE(XServerReachable("unix:7391"));
+    EXPECT_FALSE(XServerReachable(":7392"));
+  }
+  EXPECT_FALSE(XServerReachable(":7391"));
+}
+
+TEST(XServerProbe, FindsATcpServerAtPort6000PlusTheDisplayNumber) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(fd, 4), 0);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  const int number = ntohs(address.sin_port) - 6000;
+  ASSERT_GT(number, 0);
+  EXPECT_TRUE(XServerReachable("127.0.0.1:" + std::to_string(number) + ".0"));
+  close(fd);
+  EXPECT_FALSE(XServerReachable("127.0.0.1:" + std::to_string(number)));
+}
+
+TEST(XServerProbe, ADisplayNameItCannotReadIsNoServer) {
+  for (const char* display : {"", "0", ":", ":x", ":1x", "host:", ":-1"}) {
+    SCOPED_TRACE(display);
+    EXPECT_FALSE(XServerReachable(display));
+  }
+}
+
+}  // namespace
+}  // namespace vantrosel

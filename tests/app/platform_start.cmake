@@ -1,0 +1,62 @@
+# The real executable's platform choice reaches Qt, in a Wayland session (WAYLAND_DISPLAY set):
+# where an X server is there it asks for xcb, where none is it asks for Wayland, and a
+# platform the user chose is kept. Neither server is real (no compositor at that Wayland
+# display, nothing that speaks X on the X socket), so Qt gives up and names the platform it
+# was asked for; left to itself, Qt 6.4 tries Wayland first.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${HOME_DIR}")
+file(MAKE_DIRECTORY "${HOME_DIR}/runtime")
+file(CHMOD "${HOME_DIR}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{HOME} "${HOME_DIR}")
+set(ENV{XDG_CONFIG_HOME} "${HOME_DIR}/.config")
+set(ENV{XDG_DATA_HOME} "${HOME_DIR}/.local/share")
+set(ENV{XDG_RUNTIME_DIR} "${HOME_DIR}/runtime")
+set(ENV{WAYLAND_DISPLAY} "vantrosel-test-no-compositor")
+unset(ENV{QT_QPA_PLATFORM})
+unset(ENV{XDG_SESSION_TYPE})
+
+set(failures "")
+# No DISPLAY, and a DISPLAY at which no X server answers (display numbers far above any in use
+# and apart from those the probe's unit test listens at).
+foreach(display "" ":7395")
+  if(display STREQUAL "")
+    unset(ENV{DISPLAY})
+  else()
+    set(ENV{DISPLAY} "${display}")
+  endif()
+  execute_process(COMMAND "${EXE}" TIMEOUT 10 RESULT_VARIABLE result ERROR_VARIABLE err)
+  if(result EQUAL 0 OR result MATCHES "timeout" OR NOT err MATCHES "platform plugin \"wayland\"")
+    string(APPEND failures "\nDISPLAY='${display}': Wayland not asked for (${result}):\n${err}")
+  endif()
+endforeach()
+
+# Something on the X socket: xcb is asked for and Wayland is not tried at all.
+set(ENV{DISPLAY} ":7396")
+set(ENV{XDG_SESSION_TYPE} wayland)
+execute_process(COMMAND "${WITH_X}" 7396 "${EXE}" TIMEOUT 10 RESULT_VARIABLE result
+                ERROR_VARIABLE err)
+if(result EQUAL 0 OR result MATCHES "timeout" OR NOT err MATCHES "platform plugin \"xcb\""
+   OR err MATCHES "wl_display|plugin \"wayland\"")
+  string(APPEND failures "\nan X server at :7396: xcb not asked for, or Wayland tried (${result}):\n${err}")
+endif()
+unset(ENV{XDG_SESSION_TYPE})
+
+# The user's choice, by the environment or by -platform, is what Qt gets: the window opens.
+set(ENV{DISPLAY} ":7395")
+foreach(how environment option)
+  set(args "")
+  if(how STREQUAL "environment")
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+  else()
+    unset(ENV{QT_QPA_PLATFORM})
+    set(args -platform offscreen)
+  endif()
+  execute_process(COMMAND "${EXE}" ${args} TIMEOUT 3 RESULT_VARIABLE result ERROR_VARIABLE err)
+  if(NOT result MATCHES "timeout")
+    string(APPEND failures "\nthe platform chosen by ${how} was not kept (${result}):\n${err}")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

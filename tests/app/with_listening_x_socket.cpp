@@ -1,0 +1,51 @@
+// Runs a program while something listens where the X server of a display number would (the
+// abstract local socket), so that the program finds "an X server" there. It hangs up on every
+// connection without a word of X, so Qt's xcb platform fails on it and says so, which shows
+// that xcb was asked for.
+// Usage: with_listening_x_socket NUMBER PROGRAM [ARGUMENTS...]
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s NUMBER PROGRAM [ARGUMENTS...]\n", argv[0]);
+    return 2;
+  }
+  const std::string path = std::string("/tmp/.X11-unix/X") + argv[1];
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path + 1, path.data(), path.size());
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+      listen(fd, 4) != 0) {
+    std::perror("listening socket");
+    return 3;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fd);
+    execv(argv[2], argv + 2);
+    std::perror("exec");
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    pollfd waiting{fd, POLLIN, 0};
+    if (poll(&waiting, 1, 50) == 1) {
+      const int connection = accept(fd, nullptr, nullptr);
+      if (connection >= 0) close(connection);
+    }
+  }
+  close(fd);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
