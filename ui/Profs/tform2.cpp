@@ -220,7 +220,13 @@ void TForm2::Button2Click(QObject* sender) {
     return;
   }
   const std::string selected = SelectedName();
+  Messages& messages = seams_.messages;
   if (edit1_->isHidden() && !selected.empty()) {
+    // A hand-edited index may list its own section; saving there would wreck the index.
+    if (state_.ProfileDialogMode == 1 && IsIndexSectionName(selected)) {
+      messages.Inform(QString::fromStdString(ProfileNameProblem(selected)));
+      return;
+    }
     state_.ChosenProfileName = selected;
     done(kModalOk);
     return;
@@ -229,7 +235,6 @@ void TForm2::Button2Click(QObject* sender) {
   // land on a listed profile nor be stored under a name that does not read back.
   const std::string typed = TypedName();
   const std::string name = StoredProfileName(typed);
-  Messages& messages = seams_.messages;
   if (name.empty() || state_.ProfileDialogMode != 1) {
     messages.Inform("nicht ausgewählt");
     return;
@@ -240,7 +245,9 @@ void TForm2::Button2Click(QObject* sender) {
     edit1_->setFocus();
     return;
   }
-  if (IndexOfStoredName(state_.ProfileNames, name) >= 0) {
+  // Whatever the file would take for a listed name is that profile, umlauts in either case
+  // included: creating it would overwrite the listed one.
+  if (IndexOfNameInFile(state_.ProfileNames, name) >= 0) {
     messages.Inform(Quoted(name) + " existiert bereits");
     LeaveNewNameEntry();
     return;
