@@ -516,6 +516,32 @@ TEST_F(ProfileFlows, TwoCopiesSavingAndDeletingAroundEachOthersDialogKeepEveryPr
   EXPECT_TRUE(messages.errors.empty());
 }
 
+// A name the dialog took as new, saved by the other copy while the dialog was open: the
+// other copy's profile is not overwritten.
+TEST_F(ProfileFlows, ANewNameTheOtherCopySavedMeanwhileOverwritesNothing) {
+  Start();
+  OtherCopy other(seams);
+  Type("editnorm", "8");
+  Save([&] {
+    ClickToolOf(
+        other.form1, other.form2, "SpeedButton3",
+        [&] {
+          Button(other.form2, "Button3")->click();
+          testing::TypeText(*other.form2.Edit1(), "Mosel");
+          Button(other.form2, "Button1")->click();
+        },
+        form2.get());
+    Button(*form2, "Button3")->click();
+    testing::TypeText(*form2->Edit1(), "mosel");
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(messages.errors, (Names{"Ein Profil „mosel“ ist inzwischen von einer anderen Kopie "
+                                    "des Programms gespeichert worden. Es wurde nicht "
+                                    "überschrieben."}));
+  EXPECT_EQ(Index(), (Names{"Default", "Mosel"}));
+  EXPECT_EQ(File().ReadValue("Mosel", "Normal", ""), "5");
+}
+
 // The file folds Ä/ä, Š/š and the other letter pairs of Windows-1252: a name it takes for a
 // listed one would have overwritten that profile.
 TEST_F(ProfileFlows, ANewNameTheFileTakesForAListedOneIsRefusedAndOverwritesNothing) {

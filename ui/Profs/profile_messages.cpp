@@ -22,6 +22,12 @@ std::string UnstorableFieldText(std::string_view field, std::string_view charact
          "“, das die Profildatei nicht speichern kann. Das Profil wurde nicht gespeichert.";
 }
 
+std::string TakenMeanwhileText(std::string_view name) {
+  return "Ein Profil „" + std::string(name) +
+         "“ ist inzwischen von einer anderen Kopie des Programms gespeichert worden. Es wurde "
+         "nicht überschrieben.";
+}
+
 std::string UnstorableNameText(std::string_view character) {
   return "Der Profilname enthält das Zeichen „" + std::string(character) +
          "“, das die Profildatei nicht speichern kann. Das Profil wurde nicht gespeichert.";

@@ -24,6 +24,9 @@ QString UnreadableFileText(const std::string& path);
 
 // A field whose text holds a character (UTF-8) that the profile file cannot store.
 std::string UnstorableFieldText(std::string_view field, std::string_view character);
+// A name the dialog took as new that another copy of the program has saved since.
+std::string TakenMeanwhileText(std::string_view name);
+
 // The same for the profile's name.
 std::string UnstorableNameText(std::string_view character);
 

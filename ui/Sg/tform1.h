@@ -75,7 +75,9 @@ class TForm1 : public QWidget {
   bool LoadNamedProfile(const std::string& name);
   // Shows the profile dialog; anything but OK (or no dialog at all) counts as Cancel.
   bool ProfileDialogConfirmed();
-  void SaveProfile(const std::string& profile);
+  // asNew: the dialog took the name as a new one, so that a profile of that name which another
+  // copy of the program saved meanwhile is not overwritten.
+  void SaveProfile(const std::string& profile, bool asNew);
   void ApplyProfile(const std::string& name);
   int OuterWidth() const;
   // Gives the focus to control unless the window cannot take it (hidden or disabled).

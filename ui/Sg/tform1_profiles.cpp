@@ -185,6 +185,7 @@ void TForm1::SpeedButton3Click() {
   }
   state_.ProfileDialogMode = 1;
   state_.ChosenProfileName.clear();
+  const std::size_t listed = state_.ProfileNames.size();
   if (!ProfileDialogConfirmed()) {
     state_.ProfileNames.clear();
     return;
@@ -192,7 +193,8 @@ void TForm1::SpeedButton3Click() {
   if (state_.ChosenProfileName.empty()) state_.ChosenProfileName = kDefault;
   QString error;
   try {
-    SaveProfile(state_.ChosenProfileName);
+    // The dialog appends the name it accepted as new.
+    SaveProfile(state_.ChosenProfileName, state_.ProfileNames.size() > listed);
   } catch (const SaveRefused& refused) {
     error = QString::fromStdString(refused.what());
   } catch (const std::exception& e) {
@@ -202,7 +204,7 @@ void TForm1::SpeedButton3Click() {
   if (!error.isEmpty()) seams_.messages.Error(error);
 }
 
-void TForm1::SaveProfile(const std::string& profile) {
+void TForm1::SaveProfile(const std::string& profile, bool asNew) {
   const std::string fixed = profile != kDefault && radiojetzt_->isChecked()
                                 ? zeitjetzt_->text().toStdString()
                                 : zeitvorgabeedit_->text().toStdString();
@@ -244,7 +246,11 @@ void TForm1::SaveProfile(const std::string& profile) {
     index.clear();
     edit.ListKeys(kIndex, index);
     if (index.empty()) index.emplace_back(kDefault);
-    if (IndexOfNameInFile(index, profile) < 0) index.push_back(profile);
+    if (IndexOfNameInFile(index, profile) < 0) {
+      index.push_back(profile);
+    } else if (asNew) {
+      throw SaveRefused(TakenMeanwhileText(profile));
+    }
     RewriteIndex(edit, index);
     for (const Field& field : fields) edit.WriteValue(profile, field.key, field.value);
     edit.WriteFlag(profile, "Jetzt", false);
