@@ -177,6 +177,11 @@ void ProfileFile::RemoveSection(std::string_view section) {
   Edit([&](ProfileEdit& edit) { edit.RemoveSection(section); });
 }
 
+FileEncoding ProfileFile::Encoding() const {
+  const LoadedText loaded(path_);
+  return loaded.text.encoding;
+}
+
 bool ProfileFile::CanRead() const {
   FileBytes bytes;
   return ReadWholeFile(path_, bytes) != ReadStatus::kFailed;

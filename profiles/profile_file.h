@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "profiles/text_encoding.h"
+
 namespace vantrosel {
 
 class ProfileWriteError : public std::runtime_error {
@@ -50,6 +52,9 @@ class ProfileFile {
   // directory): the reads then give their defaults, and every change is refused. A missing
   // file is no such case.
   bool CanRead() const;
+  // The encoding changes store text in: UTF-8 when the file starts with a byte-order mark,
+  // Windows-1252 otherwise (a missing file included).
+  FileEncoding Encoding() const;
 
   // Applies all changes made by `changes` as one replacement of the file, under one lock:
   // readers see the file before or after, never a part. Throws ProfileWriteError (and leaves

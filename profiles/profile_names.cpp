@@ -11,7 +11,7 @@ std::string StoredProfileName(std::string_view typed) {
   return std::string(TrimBlanksAndTabs(cut));
 }
 
-std::string ProfileNameProblem(std::string_view typed) {
+std::string ProfileNameProblem(std::string_view typed, FileEncoding encoding) {
   const std::string name = StoredProfileName(typed);
   if (name.empty()) return "Der Profilname darf nicht leer sein.";
   for (std::size_t i = 0; i < name.size();) {
@@ -21,7 +21,7 @@ std::string ProfileNameProblem(std::string_view typed) {
       return "Der Profilname darf keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen "
              "enthalten.";
     }
-    if (UnicodeToWindows1252(c.code) < 0) {
+    if (encoding == FileEncoding::kWindows1252 && UnicodeToWindows1252(c.code) < 0) {
       return "Der Profilname enthält das Zeichen „" + name.substr(i, c.length) +
              "“, das die Profildatei nicht speichern kann.";
     }

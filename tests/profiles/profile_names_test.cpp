@@ -75,6 +75,20 @@ TEST(ProfileNameProblem, RefusesTheIndexSectionsNameInAnyCase) {
 TEST(ProfileNameProblem, NamesTheCharacterTheFileCannotHold) {
   EXPECT_EQ(ProfileNameProblem("Łódź"),
             "Der Profilname enthält das Zeichen „Ł“, das die Profildatei nicht speichern kann.");
+  // A UTF-8 file holds every character; what breaks a line or the format stays refused.
+  EXPECT_EQ(ProfileNameProblem("Łódź ✓", FileEncoding::kUtf8), "");
+  EXPECT_NE(ProfileNameProblem("Łódź\n", FileEncoding::kUtf8), "");
+  EXPECT_NE(ProfileNameProblem("a]b", FileEncoding::kUtf8), "");
+  EXPECT_NE(ProfileNameProblem("profile", FileEncoding::kUtf8), "");
+}
+
+TEST(ProfileFileEncoding, IsUtf8OnlyForAFileWithAByteOrderMark) {
+  test::TempProfileDir dir;
+  test::WriteBytes(dir / "u.INI", "\xEF\xBB\xBF[A]\n");
+  test::WriteBytes(dir / "w.INI", "[A]\n");
+  EXPECT_EQ(ProfileFile("u.INI", dir.Path()).Encoding(), FileEncoding::kUtf8);
+  EXPECT_EQ(ProfileFile("w.INI", dir.Path()).Encoding(), FileEncoding::kWindows1252);
+  EXPECT_EQ(ProfileFile("gone.INI", dir.Path()).Encoding(), FileEncoding::kWindows1252);
 }
 
 // The comparison the dialog asks before it creates a profile is the file's own: two names are

@@ -614,8 +614,12 @@ TEST_F(ProfileFlows, AValueTheFileCannotHoldIsRefusedNamingTheFieldAndNothingIsW
   messages.errors.clear();
   testing::WriteFile(places.BesideFile(), "\xEF\xBB\xBF" + before);
   SaveOver("Rhein");
+  SaveAsNew("Łódź Ω");
   EXPECT_TRUE(messages.errors.empty());
+  EXPECT_TRUE(messages.informed.empty());
   EXPECT_EQ(File().ReadValue("Rhein", "Max", ""), "5Ω");
+  EXPECT_EQ(File().ReadValue("Łódź Ω", "Max", ""), "5Ω");
+  EXPECT_EQ(Index(), (Names{"Default", "Rhein", "Łódź Ω"}));
 }
 
 // A hand-edited index listing "Profile": saving under that name would write the eleven keys

@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "profiles/profile_names.h"
 #include "ui/Profs/delete_profile.h"
+#include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
 namespace vantrosel {
@@ -239,7 +240,9 @@ void TForm2::Button2Click(QObject* sender) {
     messages.Inform("nicht ausgewählt");
     return;
   }
-  if (const std::string problem = ProfileNameProblem(typed); !problem.empty()) {
+  // What the name may hold depends on the file: a UTF-8 file holds every character.
+  const FileEncoding encoding = OpenProfileFile(state_, seams_.places).Encoding();
+  if (const std::string problem = ProfileNameProblem(typed, encoding); !problem.empty()) {
     // The typed text stays, so the user can correct it.
     messages.Inform(QString::fromStdString(problem));
     edit1_->setFocus();
