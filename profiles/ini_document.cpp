@@ -222,6 +222,32 @@ bool IniDocument::RemoveSection(const RequestedName& section) {
   return removed;
 }
 
+void IniDocument::AppendKeyNames(const RequestedName& section,
+                                 std::vector<std::string>& names) const {
+  for (const Section& s : sections_) {
+    if (s.removed || !Matches(s, section)) continue;
+    if (!s.body) {
+      const std::size_t bodyBegin = LineAt(text_.bytes.substr(0, s.end), s.begin).next;
+      vantrosel::AppendKeyNames(text_, SectionBody{bodyBegin, s.end}, names);
+      return;
+    }
+    // A changed section: its lines as they stand, the section line first.
+    const std::vector<Line>& lines = s.body->lines;
+    FoldedNameIndex seen;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::optional<KeyLine> key = KeyOfLine(LineText(lines[i]));
+      if (!key) continue;
+      const std::string folded = FoldedName(key->name, text_.encoding);
+      const auto sameName = [&](std::size_t first) { return KeyMatches(lines[first], folded); };
+      if (seen.TryEmplace(folded, i, sameName).added) {
+        names.push_back(
+            DecodeFileText(CountingPartOfName(key->name, text_.encoding), text_.encoding));
+      }
+    }
+    return;
+  }
+}
+
 void IniDocument::WriteTo(ByteSink& sink) const {
   if (text_.hasByteOrderMark) sink.Append(kByteOrderMark);
   TrackingSink out(sink, kLineEnds[newline_]);

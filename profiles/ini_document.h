@@ -32,6 +32,10 @@ class IniDocument {
   // there was none.
   bool RemoveSection(const RequestedName& section);
 
+  // Appends the key names of the first section of that name as the document stands now,
+  // in order, decoded, each once (the rules of reading the file).
+  void AppendKeyNames(const RequestedName& section, std::vector<std::string>& names) const;
+
   // The whole file: untouched stretches as they were, changed sections line by line.
   void WriteTo(ByteSink& sink) const;
 

@@ -37,6 +37,31 @@ std::string FoldedName(std::string_view fileBytes, FileEncoding encoding) {
   return folded;
 }
 
+bool SameNameInFile(std::string_view a, std::string_view b) {
+  // Text in memory is UTF-8, and folding it as a UTF-8 file does gives what the Windows-1252
+  // fold gives for every character that code page holds.
+  return FoldedName(a, FileEncoding::kUtf8) == FoldedName(b, FileEncoding::kUtf8);
+}
+
+std::string_view FirstCharacterNotHeld(std::string_view utf8, FileEncoding encoding) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const Utf8Character c = DecodeUtf8At(utf8, i);
+    if (!c.valid || (encoding == FileEncoding::kWindows1252 && UnicodeToWindows1252(c.code) < 0)) {
+      return utf8.substr(i, c.length);
+    }
+    i += c.length;
+  }
+  return {};
+}
+
+bool EncodingHolds(std::string_view utf8, FileEncoding encoding) {
+  return FirstCharacterNotHeld(utf8, encoding).empty();
+}
+
 RequestedName MakeRequestedName(std::string_view utf8, FileEncoding encoding) {
   RequestedName name;
   name.stored = EncodeFileText(utf8, encoding);

@@ -33,6 +33,17 @@ struct RequestedName {
 };
 RequestedName MakeRequestedName(std::string_view utf8, FileEncoding encoding);
 
+// Whether the file takes two names, as the program holds them (UTF-8), for one section or one
+// key: the counting parts with their letters folded, the form every look-up in the file uses.
+bool SameNameInFile(std::string_view a, std::string_view b);
+
+// Whether the file can hold the text as it is: a Windows-1252 file only the characters of its
+// code page, either file only valid UTF-8 text.
+bool EncodingHolds(std::string_view utf8, FileEncoding encoding);
+// The first character (its UTF-8 bytes) the file cannot hold, or the first byte of invalid
+// UTF-8; empty when it holds the whole text.
+std::string_view FirstCharacterNotHeld(std::string_view utf8, FileEncoding encoding);
+
 // Whether a name as it stands in the file (raw bytes) folds to `folded`.
 bool NameMatches(std::string_view fileBytes, std::string_view folded, FileEncoding encoding);
 inline bool NameMatches(std::string_view fileBytes, const RequestedName& name,

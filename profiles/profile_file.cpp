@@ -40,6 +40,18 @@ struct LoadedText {
   }
 };
 
+// Text the file cannot hold is refused, never stored changed; the cause goes on the error's
+// second line, under the first line every write failure has.
+void RefuseUnheld(std::string_view text, FileEncoding encoding, const std::string& fileName) {
+  const std::string_view character = FirstCharacterNotHeld(text, encoding);
+  if (character.empty()) return;
+  const bool valid = DecodeUtf8At(character, 0).valid;
+  throw ProfileWriteError(
+      "Kann nicht nach " + fileName + " schreiben\n" +
+      (valid ? "Die Profildatei kann das Zeichen „" + std::string(character) + "“ nicht speichern."
+             : std::string("Der Text enthält ungültige Zeichen.")));
+}
+
 class DocumentEdit final : public ProfileEdit {
  public:
   DocumentEdit(IniDocument& document, const std::string& fileName)
@@ -49,6 +61,8 @@ class DocumentEdit final : public ProfileEdit {
     const RequestedName& sectionName = SectionName(section);
     if (BreaksLines(key) || BreaksLines(value)) throw WriteError(fileName_);
     const FileEncoding encoding = document_.Encoding();
+    // What is stored must be what was shown: no character silently turned into "?".
+    RefuseUnheld(key, encoding, fileName_);
     const RequestedName keyName = MakeRequestedName(key, encoding);
     // Names that would not read back as what was written: a "]" ends the section name early,
     // "=" splits the key, and a key beginning with ";" or "[" reads as a comment or section.
@@ -58,6 +72,7 @@ class DocumentEdit final : public ProfileEdit {
       throw WriteError(fileName_);
     }
     if (value != lastValue_) {
+      RefuseUnheld(value, encoding, fileName_);
       lastValue_ = std::string(value);
       lastEncodedValue_ = EncodeFileText(value, encoding);
     }
@@ -74,6 +89,16 @@ class DocumentEdit final : public ProfileEdit {
     if (!name.stored.empty() && document_.RemoveSection(name)) changed_ = true;
   }
 
+  void ListKeys(std::string_view section, std::vector<std::string>& names) const override {
+    if (BreaksLines(section)) return;
+    const RequestedName name = MakeRequestedName(section, document_.Encoding());
+    if (!name.stored.empty()) document_.AppendKeyNames(name, names);
+  }
+
+  bool CanHold(std::string_view text) const override {
+    return EncodingHolds(text, document_.Encoding());
+  }
+
   bool Changed() const { return changed_; }
 
  private:
@@ -81,6 +106,7 @@ class DocumentEdit final : public ProfileEdit {
   const RequestedName& SectionName(std::string_view section) {
     if (BreaksLines(section)) throw WriteError(fileName_);
     if (!lastSection_ || *lastSection_ != section) {
+      RefuseUnheld(section, document_.Encoding(), fileName_);
       lastSectionName_ = MakeRequestedName(section, document_.Encoding());
       lastSection_ = std::string(section);
     }
@@ -149,6 +175,16 @@ void ProfileFile::ListKeys(std::string_view section, std::vector<std::string>& n
 
 void ProfileFile::RemoveSection(std::string_view section) {
   Edit([&](ProfileEdit& edit) { edit.RemoveSection(section); });
+}
+
+FileEncoding ProfileFile::Encoding() const {
+  const LoadedText loaded(path_);
+  return loaded.text.encoding;
+}
+
+bool ProfileFile::CanRead() const {
+  FileBytes bytes;
+  return ReadWholeFile(path_, bytes) != ReadStatus::kFailed;
 }
 
 void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {

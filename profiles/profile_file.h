@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "profiles/text_encoding.h"
+
 namespace vantrosel {
 
 class ProfileWriteError : public std::runtime_error {
@@ -24,6 +26,13 @@ class ProfileEdit {
                           std::string_view value) = 0;
   virtual void WriteFlag(std::string_view section, std::string_view key, bool value) = 0;
   virtual void RemoveSection(std::string_view section) = 0;
+  // Appends the names of the section's keys as the file stands inside this replacement,
+  // the changes made so far included (ProfileFile::ListKeys' rules).
+  virtual void ListKeys(std::string_view section, std::vector<std::string>& names) const = 0;
+  // Whether the file can hold the text: a Windows-1252 file holds only its own characters, a
+  // UTF-8 file every character. A value or name it cannot hold is refused with
+  // ProfileWriteError, never stored changed.
+  virtual bool CanHold(std::string_view text) const = 0;
 };
 
 class ProfileFile {
@@ -38,6 +47,14 @@ class ProfileFile {
   void WriteFlag(std::string_view section, std::string_view key, bool value);
   void ListKeys(std::string_view section, std::vector<std::string>& names) const;
   void RemoveSection(std::string_view section);
+
+  // False when something is in the file's place that cannot be read (no permission, a
+  // directory): the reads then give their defaults, and every change is refused. A missing
+  // file is no such case.
+  bool CanRead() const;
+  // The encoding changes store text in: UTF-8 when the file starts with a byte-order mark,
+  // Windows-1252 otherwise (a missing file included).
+  FileEncoding Encoding() const;
 
   // Applies all changes made by `changes` as one replacement of the file, under one lock:
   // readers see the file before or after, never a part. Throws ProfileWriteError (and leaves

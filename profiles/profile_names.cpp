@@ -1,7 +1,5 @@
 #include "profiles/profile_names.h"
 
-#include <algorithm>
-
 #include "core/text.h"
 #include "profiles/ini_names.h"
 #include "profiles/text_encoding.h"
@@ -13,7 +11,7 @@ std::string StoredProfileName(std::string_view typed) {
   return std::string(TrimBlanksAndTabs(cut));
 }
 
-std::string ProfileNameProblem(std::string_view typed) {
+std::string ProfileNameProblem(std::string_view typed, FileEncoding encoding) {
   const std::string name = StoredProfileName(typed);
   if (name.empty()) return "Der Profilname darf nicht leer sein.";
   for (std::size_t i = 0; i < name.size();) {
@@ -23,7 +21,7 @@ std::string ProfileNameProblem(std::string_view typed) {
       return "Der Profilname darf keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen "
              "enthalten.";
     }
-    if (UnicodeToWindows1252(c.code) < 0) {
+    if (encoding == FileEncoding::kWindows1252 && UnicodeToWindows1252(c.code) < 0) {
       return "Der Profilname enthält das Zeichen „" + name.substr(i, c.length) +
              "“, das die Profildatei nicht speichern kann.";
     }
@@ -39,14 +37,17 @@ std::string ProfileNameProblem(std::string_view typed) {
     return "Der Profilname darf nicht mit „;“ oder „[“ beginnen.";
   }
   // That section is the index: a profile saved there would turn its keys into profiles.
-  constexpr std::string_view kIndex = "profile";
-  if (name.size() == kIndex.size() &&
-      std::equal(name.begin(), name.end(), kIndex.begin(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-      })) {
-    return "Der Name „Profile“ ist für die Liste der Profile vergeben.";
-  }
+  if (IsIndexSectionName(name)) return "Der Name „Profile“ ist für die Liste der Profile vergeben.";
   return {};
 }
+
+int IndexOfNameInFile(const std::vector<std::string>& names, std::string_view name) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (SameNameInFile(names[i], name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool IsIndexSectionName(std::string_view name) { return SameNameInFile(name, "Profile"); }
 
 }  // namespace vantrosel

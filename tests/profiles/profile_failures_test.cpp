@@ -133,6 +133,55 @@ TEST(ProfileFileFailure, AFileTheUserMayNotWriteIsRefusedThoughItsDirectoryIsOpe
   EXPECT_EQ(dir.Listing(), "v.INI");
 }
 
+// A file that is there but cannot be read is told apart from one that is missing, so that the
+// user hears of it instead of seeing the profiles gone; it is never replaced.
+TEST(ProfileFileFailure, AFileThatCannotBeReadIsToldApartFromAMissingOne) {
+  TempProfileDir dir;
+  EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).CanRead());
+  EXPECT_TRUE(ProfileFile((dir / "gone/v.INI").string(), "").CanRead());
+  WriteBytes(dir / "v.INI", kSaved);
+  EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).CanRead());
+  std::filesystem::create_directory(dir / "d.INI");
+  EXPECT_FALSE(ProfileFile("d.INI", dir.Path()).CanRead());
+  ASSERT_EQ(::mkfifo((dir / "p.INI").c_str(), 0644), 0);
+  EXPECT_FALSE(ProfileFile("p.INI", dir.Path()).CanRead());
+}
+
+// Mode 000 stops only a user who is not root: the probe runs as nobody.
+TEST(ProfileFileFailure, AFileTheUserMayNotReadCannotBeReadNorBeSavedInto) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
+  TempProfileDir dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+  WriteBytes(dir / "v.INI", kSaved);
+  ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0200), 0);  // its owner may write, not read
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+        ::setuid(nobody->pw_uid) != 0) {
+      ::_exit(2);
+    }
+    ProfileFile file("v.INI", dir.Path());
+    if (file.CanRead()) ::_exit(1);
+    try {
+      Save(file);
+    } catch (const ProfileWriteError&) {
+      ::_exit(0);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) >= 2) GTEST_SKIP() << "cannot act as nobody here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "read as readable, or saved into";
+  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  EXPECT_EQ(dir.Listing(), "v.INI");
+}
+
 // A full disk, for root too: a file size limit makes the write of the new file fail part-way.
 TEST(ProfileFileFailure, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   TempProfileDir dir;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "profiles/ini_names.h"
 #include "profiles/profile_file.h"
 #include "profiles/profile_names.h"
 #include "tests/profiles/temp_profile_dir.h"
@@ -74,6 +75,63 @@ TEST(ProfileNameProblem, RefusesTheIndexSectionsNameInAnyCase) {
 TEST(ProfileNameProblem, NamesTheCharacterTheFileCannotHold) {
   EXPECT_EQ(ProfileNameProblem("Łódź"),
             "Der Profilname enthält das Zeichen „Ł“, das die Profildatei nicht speichern kann.");
+  // A UTF-8 file holds every character; what breaks a line or the format stays refused.
+  EXPECT_EQ(ProfileNameProblem("Łódź ✓", FileEncoding::kUtf8), "");
+  EXPECT_NE(ProfileNameProblem("Łódź\n", FileEncoding::kUtf8), "");
+  EXPECT_NE(ProfileNameProblem("a]b", FileEncoding::kUtf8), "");
+  EXPECT_NE(ProfileNameProblem("profile", FileEncoding::kUtf8), "");
+}
+
+TEST(ProfileFileEncoding, IsUtf8OnlyForAFileWithAByteOrderMark) {
+  test::TempProfileDir dir;
+  test::WriteBytes(dir / "u.INI", "\xEF\xBB\xBF[A]\n");
+  test::WriteBytes(dir / "w.INI", "[A]\n");
+  EXPECT_EQ(ProfileFile("u.INI", dir.Path()).Encoding(), FileEncoding::kUtf8);
+  EXPECT_EQ(ProfileFile("w.INI", dir.Path()).Encoding(), FileEncoding::kWindows1252);
+  EXPECT_EQ(ProfileFile("gone.INI", dir.Path()).Encoding(), FileEncoding::kWindows1252);
+}
+
+// The comparison the dialog asks before it creates a profile is the file's own: two names are
+// one exactly when a section written under one is found under the other, in a Windows-1252
+// file and in a UTF-8 file alike.
+TEST(SameNameInFile, AgreesWithTheFilesOwnMatching) {
+  struct Pair {
+    std::string a, b;
+    bool same;
+  } pairs[] = {{"Äpfel", "äpfel", true},
+               {"Šolta", "šolta", true},
+               {"Œuvre", "œuvre", true},
+               {"Ÿsselmeer", "ÿsselmeer", true},
+               {"Žabljak", "žabljak", true},
+               {"default", "Default", true},
+               {" Rhein\t", "rhein", true},
+               {std::string(127, 'x') + "A", std::string(127, 'X') + "b", true},
+               {"Strasse", "Straße", false},
+               {"Äpfel", "Apfel", false},
+               {"×", "÷", false},  // not a letter pair, though one row apart
+               {"Rhein", "Rhein2", false}};
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const Pair& p : pairs) {
+    EXPECT_EQ(SameNameInFile(p.a, p.b), p.same) << p.a << " / " << p.b;
+    EXPECT_EQ(IndexOfNameInFile({"x", "y", p.a}, p.b), p.same ? 2 : -1) << p.a;
+    for (const std::string& start : {std::string(), bom}) {
+      test::TempProfileDir dir;
+      test::WriteBytes(dir / "v.INI", start);
+      ProfileFile file("v.INI", dir.Path());
+      file.WriteValue(p.a, "Normal", "6,5");
+      EXPECT_EQ(file.ReadValue(p.b, "Normal", "") == "6,5", p.same)
+          << p.a << " / " << p.b << (start.empty() ? " (Windows-1252)" : " (UTF-8)");
+    }
+  }
+}
+
+TEST(IsIndexSectionName, IsTheIndexInTheFilesFolding) {
+  for (const char* name : {"Profile", "profile", "PROFILE", " Profile\t"}) {
+    EXPECT_TRUE(IsIndexSectionName(name)) << name;
+  }
+  for (const char* name : {"Profil", "Profiles", "Pröfile", ""}) {
+    EXPECT_FALSE(IsIndexSectionName(name)) << name;
+  }
 }
 
 }  // namespace

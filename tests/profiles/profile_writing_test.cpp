@@ -84,10 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "[A]\n" + std::string(127, 'k') + "=1\n",
                    Write("A", std::string(127, 'k') + "zz", "2"),
                    "[A]\n" + std::string(127, 'k') + "=2\n"},
-        ChangeCase{"a character Windows-1252 cannot hold is written as ?", "[A]\n",
-                   Write("Łódź", "k", "Żółw ✓"),
-                   "[A]\n\n[?\xF3"
-                   "d?]\nk=?\xF3?w ?\n"},
         ChangeCase{"removing a section takes its lines and keys",
                    "[A]\na=1\n\n[B]\n;c\nb=1\n\n[C]\nc=1\n", Remove("b"), "[A]\na=1\n\n[C]\nc=1\n"},
         ChangeCase{"removing a section removes every section of that name",
@@ -215,7 +211,8 @@ TEST_P(RefusedChange, ThrowsAndWritesNothing) {
     });
     ADD_FAILURE() << c.what << ": not refused";
   } catch (const ProfileWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Kann nicht nach v.INI schreiben") << c.what;
+    const std::string what = error.what();
+    EXPECT_EQ(what.substr(0, what.find('\n')), "Kann nicht nach v.INI schreiben") << c.what;
   }
   EXPECT_EQ(ReadBytes(dir / "v.INI"), before) << c.what;
 }
@@ -244,7 +241,75 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"an empty key", EditWrite("A", " \t", "1")},
         RefusedCase{"an empty section", EditWrite("", "k", "1")},
         RefusedCase{"a flag under an empty key",
-                    [](ProfileEdit& e) { e.WriteFlag("A", "", true); }}));
+                    [](ProfileEdit& e) { e.WriteFlag("A", "", true); }},
+        // Windows-1252 cannot hold them: stored as "?", they would differ from what was shown.
+        RefusedCase{"a value with a character Windows-1252 lacks", EditWrite("A", "k", "5Ω")},
+        RefusedCase{"a key with a character Windows-1252 lacks", EditWrite("A", "Żółw", "1")},
+        RefusedCase{"a section with a character Windows-1252 lacks", EditWrite("Łódź", "k", "1")},
+        RefusedCase{"a value that is not UTF-8", EditWrite("A", "k", "5\xFF")}));
+
+// What a Windows-1252 file refuses, a UTF-8 file holds; the refusal names the character.
+TEST(ProfileFileWriting, TextTheFileCannotHoldIsRefusedByNameAndOnlyThere) {
+  TempProfileDir dir;
+  const std::string plain = "[Profile]\r\nDefault=1\r\n";
+  const std::string bom = "\xEF\xBB\xBF" + plain;
+  WriteBytes(dir / "ansi.INI", plain);
+  WriteBytes(dir / "utf8.INI", bom);
+  ProfileFile ansi("ansi.INI", dir.Path());
+  ProfileFile utf8("utf8.INI", dir.Path());
+  const auto holds = [](ProfileFile& file, std::string_view text) {
+    bool held = false;
+    file.Edit([&](ProfileEdit& edit) { held = edit.CanHold(text); });
+    return held;
+  };
+  for (const char* text : {"5Ω", "Łódź", "✓"}) {
+    EXPECT_FALSE(holds(ansi, text)) << text;
+    EXPECT_TRUE(holds(utf8, text)) << text;
+  }
+  EXPECT_TRUE(holds(ansi, "Wörth – € Œ Ÿ"));
+  try {
+    ansi.WriteValue("Rhein", "Normal", "5Ω");
+    ADD_FAILURE() << "not refused";
+  } catch (const ProfileWriteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Kann nicht nach ansi.INI schreiben\n"
+              "Die Profildatei kann das Zeichen „Ω“ nicht speichern.");
+  }
+  EXPECT_EQ(ReadBytes(dir / "ansi.INI"), plain);
+  utf8.WriteValue("Łódź", "Normal", "5Ω");
+  EXPECT_EQ(utf8.ReadValue("ŁÓDź", "Normal", ""), "5Ω");
+  EXPECT_EQ(ReadBytes(dir / "utf8.INI"), bom + "\r\n[Łódź]\r\nNormal=5Ω\r\n");
+}
+
+// The index read inside a replacement is the file's as it stands there, the changes made so
+// far included: what a save or a deletion builds its new index from.
+TEST(ProfileFileWriting, AnEditListsKeysAsTheFileStandsInsideIt) {
+  TempProfileDir dir;
+  WriteBytes(dir / "v.INI",
+             "[Profile]\nDefault=1\nmosel=1\nMOSEL=1\nRhein=1\n\n[Rhein]\nNormal=5\n");
+  ProfileFile file("v.INI", dir.Path());
+  std::vector<std::vector<std::string>> seen;
+  const auto list = [&](const ProfileEdit& edit) {
+    std::vector<std::string> names = {"kept"};
+    edit.ListKeys("PROFILE", names);
+    seen.push_back(names);
+  };
+  file.Edit([&](ProfileEdit& edit) {
+    list(edit);
+    edit.WriteValue("Profile", "Saar", "1");
+    edit.WriteValue("profile", "RHEIN", "2");
+    list(edit);
+    edit.RemoveSection("Profile");
+    list(edit);
+    edit.WriteValue("Profile", "Lahn", "1");
+    list(edit);
+  });
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(seen, (std::vector<Names>{{"kept", "Default", "mosel", "Rhein"},
+                                      {"kept", "Default", "mosel", "Rhein", "Saar"},
+                                      {"kept"},
+                                      {"kept", "Lahn"}}));
+}
 
 }  // namespace
 }  // namespace vantrosel

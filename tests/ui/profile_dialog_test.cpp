@@ -206,16 +206,66 @@ TEST_F(ProfileDialog, ConfirmedNewNameTakesItsSortedPlaceAndEndsTheList) {
   EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel", "Neckar"}));
 }
 
-TEST_F(ProfileDialog, ANameDifferingOnlyInAnUmlautsCaseIsNew) {
-  state.ProfileNames = {"Default", "Äpfel"};
-  EXPECT_EQ(Run(1,
+// Whatever the file takes for a listed name would overwrite that profile: it exists.
+TEST_F(ProfileDialog, ANameTheFileTakesForAListedOneExists) {
+  struct Case {
+    const char* typed;
+    const char* message;  // empty: new, offered for creation
+  } cases[] = {{"äpfel", "\"äpfel\" existiert bereits"},
+               {"ÄPFEL", "\"ÄPFEL\" existiert bereits"},
+               {"šolta", "\"šolta\" existiert bereits"},
+               {"ÿsselmeer", "\"ÿsselmeer\" existiert bereits"},
+               {"Apfel", ""},
+               {"Solta", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    state.ProfileNames = {"Default", "Äpfel", "Šolta", "Ÿsselmeer"};
+    messages.informed.clear();
+    messages.confirmed.clear();
+    messages.answers = {false};
+    const int result = Run(1, [&] {
+      TypeNewName(QString::fromUtf8(c.typed));
+      Click("Button1");
+      EXPECT_TRUE(dialog.Edit1()->isHidden());
+      Click("Button2");
+    });
+    EXPECT_EQ(result, 2);
+    if (*c.message != 0) {
+      EXPECT_EQ(messages.informed, (Names{c.message}));
+      EXPECT_TRUE(messages.confirmed.empty());
+    } else {
+      EXPECT_TRUE(messages.informed.empty());
+      EXPECT_EQ(messages.confirmed.size(), 1u);
+    }
+    EXPECT_EQ(state.ProfileNames, (Names{"Default", "Äpfel", "Šolta", "Ÿsselmeer"}));
+  }
+}
+
+// A hand-edited index that lists its own section: saving there would turn the eleven keys
+// into profiles, whether the name is picked from the list or typed.
+TEST_F(ProfileDialog, TheIndexSectionsNameIsRefusedForEverySave) {
+  state.ProfileNames = {"Default", "Profile", "Rhein"};
+  const std::string refusal = "Der Name „Profile“ ist für die Liste der Profile vergeben.";
+  const int result = Run(1, [&] {
+    ClickEntry(List(), "Profile");
+    Click("Button1");
+    EXPECT_TRUE(dialog.isVisible());
+    TypeNewName("PROFILE");
+    Click("Button1");
+    EXPECT_TRUE(dialog.isVisible());
+    Click("Button2");
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(messages.informed, (Names{refusal, refusal}));
+  EXPECT_TRUE(messages.confirmed.empty());
+  // Loading or viewing it is harmless, and stays possible.
+  EXPECT_EQ(Run(0,
                 [&] {
-                  TypeNewName("äpfel");
+                  ClickEntry(List(), "Profile");
                   Click("Button1");
                 }),
             1);
-  EXPECT_EQ(messages.confirmed, (Names{"Profil \"äpfel\"\nwird angelegt"}));
-  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Äpfel", "äpfel"}));
+  EXPECT_EQ(state.ChosenProfileName, "Profile");
 }
 
 TEST_F(ProfileDialog, CancelledConfirmationAddsNothingAndLeavesNewNameEntry) {

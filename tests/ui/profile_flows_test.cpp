@@ -16,6 +16,7 @@
 #include "profiles/profile_file.h"
 #include "tests/ui/profile_test_support.h"
 #include "ui/Anschau/tform3.h"
+#include "ui/Profs/profile_messages.h"
 #include "ui/Profs/tform2.h"
 #include "ui/Sg/tform1.h"
 #include "ui/common/system_seams.h"
@@ -78,15 +79,20 @@ class ProfileFlows : public ::testing::Test {
 
   // Clicks a tool button of the main window; steps runs inside the dialog it opens.
   void ClickTool(const char* button, const std::function<void()>& steps) {
+    ClickToolOf(*form1, *form2, button, steps, nullptr);
+  }
+  // The same for any copy's windows, also while another modal run (`below`) goes on.
+  void ClickToolOf(TForm1& window, TForm2& dialog, const char* button,
+                   const std::function<void()>& steps, const QWidget* below) {
     bool ran = false;
     script.OnNextModal(
         [&](QWidget* shown) {
           ran = true;
-          EXPECT_EQ(shown, form2.get());
+          EXPECT_EQ(shown, &dialog);
           steps();
         },
-        nullptr);
-    Button(*form1, button)->click();
+        below);
+    Button(window, button)->click();
     EXPECT_TRUE(ran) << button << ": the profile dialog did not open";
   }
   void ClickToolWithoutDialog(const char* button) {
@@ -438,6 +444,236 @@ TEST_F(ProfileFlows, AStoredValueThatDoesNotConvertBecomesMinusOneWithItsMessage
   // Once when the loader sets each text, once more for the number when the load button
   // runs the change handlers.
   EXPECT_EQ(messages.informed, (Names{"falscher Wert", "falsche Zeit", "falscher Wert"}));
+}
+
+// A second running copy of the program over the same file: its own state and windows.
+struct OtherCopy {
+  explicit OtherCopy(const Seams& seams)
+      : form1(state, seams), form2(state, seams), form3(state, seams, &form2) {
+    form2.SetViewer(&form3);
+    form1.SetProfileDialog(&form2);
+    form1.show();
+  }
+  ProgramState state;
+  TForm1 form1;
+  TForm2 form2;
+  TForm3 form3;
+};
+
+// Another copy saves and deletes while this one's dialog is open: the index each change
+// writes is the file's as it stands then, so no profile of either copy is lost or comes back.
+TEST_F(ProfileFlows, TwoCopiesSavingAndDeletingAroundEachOthersDialogKeepEveryProfile) {
+  testing::WriteFile(places.BesideFile(),
+                     std::string("[Profile]\nDefault=1\nMosel=1\n\n") + "[Mosel]\nNormal=4\n");
+  Start();
+  OtherCopy other(seams);
+  const auto otherSavesAsNew = [&](const QString& name) {
+    ClickToolOf(
+        other.form1, other.form2, "SpeedButton3",
+        [&] {
+          Button(other.form2, "Button3")->click();
+          testing::TypeText(*other.form2.Edit1(), name);
+          Button(other.form2, "Button1")->click();
+        },
+        form2.get());
+  };
+  const auto otherDeletes = [&](const QString& name) {
+    ClickToolOf(
+        other.form1, other.form2, "SpeedButton5",
+        [&] {
+          ClickEntry(*other.form2.ListBox1(), name);
+          Button(other.form2, "Button4")->click();
+          Button(other.form2, "Button1")->click();
+        },
+        form2.get());
+  };
+  Save([&] {
+    otherSavesAsNew("Saar");
+    otherDeletes("Mosel");
+    Button(*form2, "Button3")->click();
+    testing::TypeText(*form2->Edit1(), "Rhein");
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(Index(), (Names{"Default", "Saar", "Rhein"}));
+  ClickTool("SpeedButton5", [&] {
+    otherSavesAsNew("Lahn");
+    ClickEntry(*form2->ListBox1(), "Saar");
+    Button(*form2, "Button4")->click();
+    // The list is the file's after the deletion, the other copy's new profile included.
+    EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Default", "Lahn", "Rhein"}));
+    otherDeletes("Rhein");
+    otherSavesAsNew("Ahr");
+    ClickEntry(*form2->ListBox1(), "Lahn");
+    Button(*form2, "Button4")->click();
+    EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Ahr", "Default"}));
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(Index(), (Names{"Default", "Ahr"}));
+  for (const char* gone : {"Mosel", "Saar", "Rhein", "Lahn"}) {
+    EXPECT_EQ(File().ReadValue(gone, "Normal", "gone"), "gone") << gone;
+  }
+  EXPECT_EQ(File().ReadValue("Ahr", "Normal", "gone"), "5");
+  EXPECT_TRUE(messages.errors.empty());
+}
+
+// A name the dialog took as new, saved by the other copy while the dialog was open: the
+// other copy's profile is not overwritten.
+TEST_F(ProfileFlows, ANewNameTheOtherCopySavedMeanwhileOverwritesNothing) {
+  Start();
+  OtherCopy other(seams);
+  Type("editnorm", "8");
+  Save([&] {
+    ClickToolOf(
+        other.form1, other.form2, "SpeedButton3",
+        [&] {
+          Button(other.form2, "Button3")->click();
+          testing::TypeText(*other.form2.Edit1(), "Mosel");
+          Button(other.form2, "Button1")->click();
+        },
+        form2.get());
+    Button(*form2, "Button3")->click();
+    testing::TypeText(*form2->Edit1(), "mosel");
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(messages.errors, (Names{"Ein Profil „mosel“ ist inzwischen von einer anderen Kopie "
+                                    "des Programms gespeichert worden. Es wurde nicht "
+                                    "überschrieben."}));
+  EXPECT_EQ(Index(), (Names{"Default", "Mosel"}));
+  EXPECT_EQ(File().ReadValue("Mosel", "Normal", ""), "5");
+}
+
+// The file folds Ä/ä, Š/š and the other letter pairs of Windows-1252: a name it takes for a
+// listed one would have overwritten that profile.
+TEST_F(ProfileFlows, ANewNameTheFileTakesForAListedOneIsRefusedAndOverwritesNothing) {
+  // As the Windows program writes it: Windows-1252, Ä = C4, Š = 8A.
+  const std::string bytes =
+      "[Profile]\nDefault=1\n\xC4pfel=1\n\x8Aolta=1\n\n[\xC4pfel]\nNormal=4\n\n[\x8Aolta]\nNormal="
+      "3\n";
+  testing::WriteFile(places.BesideFile(), bytes);
+  Start();
+  for (const QString& typed : {QString("äpfel"), QString("šolta")}) {
+    Save([&] {
+      Button(*form2, "Button3")->click();
+      testing::TypeText(*form2->Edit1(), typed);
+      Button(*form2, "Button1")->click();
+      EXPECT_TRUE(form2->isVisible());
+      Button(*form2, "Button2")->click();
+    });
+  }
+  EXPECT_EQ(messages.informed,
+            (Names{"\"äpfel\" existiert bereits", "\"šolta\" existiert bereits"}));
+  EXPECT_TRUE(messages.confirmed.empty());
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), bytes);
+}
+
+// Load Rhein; view another profile in the edit dialog and leave it with OK; then a load
+// dialog closed by the window manager: nothing was loaded, so the caption stays Rhein's.
+TEST_F(ProfileFlows, TheCaptionChangesOnlyWhenAProfileWasLoaded) {
+  testing::WriteFile(places.BesideFile(), std::string("[Profile]\nDefault=1\nRhein=1\nBare=1\n\n") +
+                                              kRheinSection + "\n[Bare]\nNormal=4\n");
+  Start();
+  Load("Rhein");
+  const QString caption = Caption();
+  ASSERT_EQ(caption, "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
+  ClickTool("SpeedButton5", [&] {
+    script.OnNextModal([&](QWidget*) { Button(*form3, "Button1")->click(); }, form2.get());
+    ClickEntry(*form2->ListBox1(), "Bare");
+    Button(*form2, "Button5")->click();
+    // The viewer is the dialog's child and has a Button1 of its own.
+    Button(*form2->findChild<QWidget*>("Panel2"), "Button1")->click();
+  });
+  ClickTool("SpeedButton4", [&] { form2->close(); });
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_EQ(Edit("editnorm")->text(), "6,5");
+  // A load that does take place still names its profile.
+  ClickTool("SpeedButton4", [&] {
+    ClickEntry(*form2->ListBox1(), "Bare");
+    Button(*form2->findChild<QWidget*>("Panel2"), "Button1")->click();
+  });
+  EXPECT_EQ(Edit("editnorm")->text(), "4");
+  EXPECT_TRUE(Caption().startsWith("Profil \"Bare\" vom ")) << Caption().toStdString();
+}
+
+// "5Ω" would be stored as "5?" in a Windows-1252 file: refused, naming the field, with the
+// file byte for byte as it was. A UTF-8 file holds it.
+TEST_F(ProfileFlows, AValueTheFileCannotHoldIsRefusedNamingTheFieldAndNothingIsWritten) {
+  const std::string before =
+      std::string("[Profile]\r\nDefault=1\r\nRhein=1\r\n\r\n") + kRheinSection;
+  testing::WriteFile(places.BesideFile(), before);
+  Start();
+  Type("editmax", "5Ω");
+  messages.informed.clear();
+  SaveOver("Rhein");
+  SaveAsNew("Lahn");
+  const std::string refusal =
+      "Das Feld „maximale Strömungsgeschwindigkeit“ enthält das Zeichen „Ω“, das die "
+      "Profildatei nicht speichern kann. Das Profil wurde nicht gespeichert.";
+  EXPECT_EQ(messages.errors, (Names{refusal, refusal}));
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), before);
+
+  messages.errors.clear();
+  testing::WriteFile(places.BesideFile(), "\xEF\xBB\xBF" + before);
+  SaveOver("Rhein");
+  SaveAsNew("Łódź Ω");
+  EXPECT_TRUE(messages.errors.empty());
+  EXPECT_TRUE(messages.informed.empty());
+  EXPECT_EQ(File().ReadValue("Rhein", "Max", ""), "5Ω");
+  EXPECT_EQ(File().ReadValue("Łódź Ω", "Max", ""), "5Ω");
+  EXPECT_EQ(Index(), (Names{"Default", "Rhein", "Łódź Ω"}));
+}
+
+// A hand-edited index listing "Profile": saving under that name would write the eleven keys
+// into the index and list them as profiles from then on.
+TEST_F(ProfileFlows, SavingUnderTheIndexSectionsNameIsRefusedWhenItIsListed) {
+  const std::string before = "[Profile]\nDefault=1\nProfile=1\n";
+  testing::WriteFile(places.BesideFile(), before);
+  Start();
+  Save([&] {
+    ClickEntry(*form2->ListBox1(), "Profile");
+    Button(*form2, "Button1")->click();
+    EXPECT_TRUE(form2->isVisible());
+    Button(*form2, "Button2")->click();
+  });
+  EXPECT_EQ(messages.informed,
+            (Names{"Der Name „Profile“ ist für die Liste der Profile vergeben."}));
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), before);
+}
+
+// A directory in the file's place reads as no file at all; the user is told at start-up and
+// before every profile dialog, and nothing is saved into it.
+TEST_F(ProfileFlows, AFileThatCannotBeReadIsReportedAndStaysAsItIs) {
+  std::filesystem::create_directories(places.BesideFile());
+  Start();
+  const std::string report = "Die Profildatei „" + places.BesideFile().string() +
+                             "“ lässt sich nicht lesen. Ihre Profile werden nicht angezeigt, "
+                             "und Speichern in sie ist nicht möglich.";
+  EXPECT_EQ(messages.errors, (Names{report}));
+  messages.errors.clear();
+  ClickToolWithoutDialog("SpeedButton4");  // only "Default" to load: no dialog
+  EXPECT_EQ(messages.errors, (Names{report}));
+  messages.errors.clear();
+  ClickTool("SpeedButton5", [&] { Button(*form2, "Button1")->click(); });
+  EXPECT_EQ(messages.errors, (Names{report}));
+  messages.errors.clear();
+  SaveOver("Default");
+  ASSERT_EQ(messages.errors.size(), 2u);
+  EXPECT_EQ(messages.errors[0], report);
+  const std::string refused = "Kann nicht nach " + places.BesideFile().string() + " schreiben.";
+  EXPECT_EQ(messages.errors[1].substr(0, refused.size()), refused);
+  EXPECT_TRUE(std::filesystem::is_directory(places.BesideFile()));
+  EXPECT_TRUE(std::filesystem::is_empty(places.BesideFile()));
+}
+
+// The save's error box keeps the error's first line with its full stop, as it always was, and
+// shows the cause the error names below it.
+TEST(SaveErrorText, KeepsTheFirstLineAndAddsTheCause) {
+  const auto shown = [](const std::string& what) {
+    return SaveErrorText(ProfileWriteError(what).what()).toStdString();
+  };
+  EXPECT_EQ(shown("Kann nicht nach X schreiben\nDer Datenträger ist voll."),
+            "Kann nicht nach X schreiben.\nDer Datenträger ist voll.");
+  EXPECT_EQ(shown("Kann nicht nach /a/vantrosel.INI schreiben"),
+            "Kann nicht nach /a/vantrosel.INI schreiben.");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/Profs/delete_profile.h"
 
+#include "profiles/ini_names.h"
 #include "profiles/profile_file.h"
 #include "ui/Profs/tform2.h"
 #include "ui/common/profile_access.h"
@@ -9,22 +10,25 @@ namespace vantrosel {
 void DeleteProfile(const std::string& name, TForm2& dialog) {
   if (name.empty()) return;
   ProgramState& state = dialog.State();
-  std::vector<std::string> remaining = state.ProfileNames;
-  if (const int index = IndexOfProfileName(remaining, name); index >= 0) {
-    remaining.erase(remaining.begin() + index);
-  }
+  std::vector<std::string> index;
   try {
     ProfileFile file = OpenProfileFile(state, dialog.SeamsInUse().places);
     // Section and index go together, so a failure cannot leave an index entry without its
-    // profile or a profile the index no longer names.
+    // profile or a profile the index no longer names. The index is the file's as it stands
+    // now: what another copy of the program listed since the dialog opened stays listed.
     file.Edit([&](ProfileEdit& edit) {
+      index.clear();
+      edit.ListKeys("Profile", index);
+      if (index.empty()) index.emplace_back("Default");
       edit.RemoveSection(name);
-      RewriteIndex(edit, remaining);
+      std::erase_if(index, [&](const std::string& listed) { return SameNameInFile(listed, name); });
+      RewriteIndex(edit, index);
     });
   } catch (const ProfileWriteError&) {
     return;
   }
-  state.ProfileNames = std::move(remaining);
+  if (index.empty()) index.emplace_back("Default");
+  state.ProfileNames = std::move(index);
   dialog.RefillListBox();
 }
 

@@ -8,7 +8,8 @@ namespace vantrosel {
 class TForm2;
 
 // Removes the profile's section and its index key from the profile file in one replacement,
-// takes the name out of ProfileNames and refills the dialog's list with nothing selected.
+// keeping every other name the file lists then; ProfileNames becomes that index and the
+// dialog's list is refilled from it with nothing selected.
 // When the file cannot be written, nothing changes and nothing is said: the dialog stays
 // open as it was.
 void DeleteProfile(const std::string& name, TForm2& dialog);

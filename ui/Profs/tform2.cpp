@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "profiles/profile_names.h"
 #include "ui/Profs/delete_profile.h"
+#include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
 namespace vantrosel {
@@ -220,7 +221,13 @@ void TForm2::Button2Click(QObject* sender) {
     return;
   }
   const std::string selected = SelectedName();
+  Messages& messages = seams_.messages;
   if (edit1_->isHidden() && !selected.empty()) {
+    // A hand-edited index may list its own section; saving there would wreck the index.
+    if (state_.ProfileDialogMode == 1 && IsIndexSectionName(selected)) {
+      messages.Inform(QString::fromStdString(ProfileNameProblem(selected)));
+      return;
+    }
     state_.ChosenProfileName = selected;
     done(kModalOk);
     return;
@@ -229,18 +236,21 @@ void TForm2::Button2Click(QObject* sender) {
   // land on a listed profile nor be stored under a name that does not read back.
   const std::string typed = TypedName();
   const std::string name = StoredProfileName(typed);
-  Messages& messages = seams_.messages;
   if (name.empty() || state_.ProfileDialogMode != 1) {
     messages.Inform("nicht ausgewählt");
     return;
   }
-  if (const std::string problem = ProfileNameProblem(typed); !problem.empty()) {
+  // What the name may hold depends on the file: a UTF-8 file holds every character.
+  const FileEncoding encoding = OpenProfileFile(state_, seams_.places).Encoding();
+  if (const std::string problem = ProfileNameProblem(typed, encoding); !problem.empty()) {
     // The typed text stays, so the user can correct it.
     messages.Inform(QString::fromStdString(problem));
     edit1_->setFocus();
     return;
   }
-  if (IndexOfStoredName(state_.ProfileNames, name) >= 0) {
+  // Whatever the file would take for a listed name is that profile, umlauts in either case
+  // included: creating it would overwrite the listed one.
+  if (IndexOfNameInFile(state_.ProfileNames, name) >= 0) {
     messages.Inform(Quoted(name) + " existiert bereits");
     LeaveNewNameEntry();
     return;

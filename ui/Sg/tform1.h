@@ -68,11 +68,16 @@ class TForm1 : public QWidget {
  private:
   void BuildLayout();
   void ConnectHandlers();
-  // Fills the profile name list from the index, "Default" when it lists nothing.
+  // Fills the profile name list from the index, "Default" when it lists nothing; a file
+  // that is there but cannot be read is reported first.
   void FillProfileNames();
+  // LoadProfile; false when no profile was loaded (the dialog was cancelled or closed).
+  bool LoadNamedProfile(const std::string& name);
   // Shows the profile dialog; anything but OK (or no dialog at all) counts as Cancel.
   bool ProfileDialogConfirmed();
-  void SaveProfile(const std::string& profile);
+  // asNew: the dialog took the name as a new one, so that a profile of that name which another
+  // copy of the program saved meanwhile is not overwritten.
+  void SaveProfile(const std::string& profile, bool asNew);
   void ApplyProfile(const std::string& name);
   int OuterWidth() const;
   // Gives the focus to control unless the window cannot take it (hidden or disabled).

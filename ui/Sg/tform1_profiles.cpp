@@ -12,6 +12,8 @@
 #include "core/text.h"
 #include "profiles/file_name_rule.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_names.h"
+#include "ui/Profs/profile_messages.h"
 #include "ui/Sg/tform1.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
@@ -48,11 +50,23 @@ class LoadBusy {
   bool& flag_;
 };
 
+// The first character of text that the file cannot hold, or empty.
+std::string FirstUnheldCharacter(const ProfileEdit& edit, const std::string& text) {
+  if (edit.CanHold(text)) return {};
+  for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+    const std::string character = QString::fromUcs4(&c, 1).toStdString();
+    if (!edit.CanHold(character)) return character;
+  }
+  return "?";  // not reached for text from a field
+}
+
 }  // namespace
 
 void TForm1::FillProfileNames() {
   state_.ProfileNames.clear();
   const ProfileFile file = OpenProfileFile(state_, seams_.places);
+  // Otherwise the user's profiles would just seem gone, with only "Default" listed.
+  if (!file.CanRead()) seams_.messages.Error(UnreadableFileText(file.Path().string()));
   file.ListKeys(kIndex, state_.ProfileNames);
   if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefault);
 }
@@ -61,7 +75,9 @@ bool TForm1::ProfileDialogConfirmed() {
   return profileDialog_ != nullptr && profileDialog_->exec() == 1;
 }
 
-void TForm1::LoadProfile(const std::string& requested) {
+void TForm1::LoadProfile(const std::string& requested) { LoadNamedProfile(requested); }
+
+bool TForm1::LoadNamedProfile(const std::string& requested) {
   LoadBusy busy(state_.ProfileLoadBusy);
   std::string name = CutToCharacters(requested, kMaxTextCharacters);
 
@@ -82,7 +98,7 @@ void TForm1::LoadProfile(const std::string& requested) {
     asked = true;
     if (!ProfileDialogConfirmed()) {
       state_.ProfileNames.clear();
-      return;
+      return false;
     }
     name = state_.ChosenProfileName;
   } else if (name.empty() && state_.ProfileNames.size() == 1) {
@@ -94,6 +110,7 @@ void TForm1::LoadProfile(const std::string& requested) {
   // Taken without asking: the caption must name this profile, not an earlier choice.
   if (fromButton && !asked) state_.ChosenProfileName = name;
   ApplyProfile(name);
+  return true;
 }
 
 void TForm1::ApplyProfile(const std::string& name) {
@@ -150,8 +167,11 @@ void TForm1::ShowProfileCaption(const std::string& name, bool current) {
 void TForm1::SpeedButton4Click() {
   if (state_.ProfileLoadBusy) return;
   state_.ProfileDialogMode = 0;
-  LoadProfile("");
-  if (!state_.ChosenProfileName.empty()) ShowProfileCaption(state_.ChosenProfileName, false);
+  // Only a load names a profile: after a cancelled or closed dialog ChosenProfileName may
+  // still hold a name that was viewed or deleted.
+  if (LoadNamedProfile("") && !state_.ChosenProfileName.empty()) {
+    ShowProfileCaption(state_.ChosenProfileName, false);
+  }
   for (QLineEdit* edit : {editnorm_, editmax_, editmin_, editwo_, edit1_}) editnormChange(edit);
   Timer1Timer();
   state_.DriftInputs.NowMinutes = ParseClockTime(zeitjetzt_->text().toStdString());
@@ -165,47 +185,80 @@ void TForm1::SpeedButton3Click() {
   }
   state_.ProfileDialogMode = 1;
   state_.ChosenProfileName.clear();
+  const std::size_t listed = state_.ProfileNames.size();
   if (!ProfileDialogConfirmed()) {
     state_.ProfileNames.clear();
     return;
   }
   if (state_.ChosenProfileName.empty()) state_.ChosenProfileName = kDefault;
-  bool failed = false;
-  std::string error;
+  QString error;
   try {
-    SaveProfile(state_.ChosenProfileName);
+    // The dialog appends the name it accepted as new.
+    SaveProfile(state_.ChosenProfileName, state_.ProfileNames.size() > listed);
+  } catch (const SaveRefused& refused) {
+    error = QString::fromStdString(refused.what());
   } catch (const std::exception& e) {
-    failed = true;
-    error = e.what();
+    error = SaveErrorText(e.what());
   }
   state_.ProfileNames.clear();
-  if (failed) seams_.messages.Error(QString::fromStdString(error) + ".");
+  if (!error.isEmpty()) seams_.messages.Error(error);
 }
 
-void TForm1::SaveProfile(const std::string& profile) {
+void TForm1::SaveProfile(const std::string& profile, bool asNew) {
   const std::string fixed = profile != kDefault && radiojetzt_->isChecked()
                                 ? zeitjetzt_->text().toStdString()
                                 : zeitvorgabeedit_->text().toStdString();
   const std::string date = TodayText(seams_.clock);
   const std::string time = NowText(seams_.clock);
   auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
+  // The texts in the order they are written, each with the words its field goes by.
+  struct Field {
+    const char* key;
+    std::string value;
+    const char* caption;
+  };
+  const Field fields[] = {
+      {"Normal", text(editnorm_), "erwartete Strömungsgeschwindigkeit"},
+      {"Min", text(editmin_), "mindeste Strömungsgeschwindigkeit"},
+      {"Max", text(editmax_), "maximale Strömungsgeschwindigkeit"},
+      {"Von wo", text(editwo_), "von wo"},
+      {"Offset", text(edit1_), "+ Minuten"},
+      {"Vorgabezeit", fixed, "vorgegebene Uhrzeit"},
+      {"Von Zeit", text(editzeit_), "Uhrzeit"},
+  };
+  // Written there, the keys would turn into names of profiles.
+  if (IsIndexSectionName(profile)) throw SaveRefused(ProfileNameProblem(profile));
 
-  // The index and the profile in one replacement: a failure leaves the file as it was.
+  // The index and the profile in one replacement: a failure leaves the file as it was. The
+  // index is the file's as it stands now, so that what another copy of the program wrote
+  // since the dialog opened stays listed.
+  std::vector<std::string> index;
   ProfileFile file = OpenProfileFile(state_, seams_.places);
   file.Edit([&](ProfileEdit& edit) {
-    RewriteIndex(edit, state_.ProfileNames);
-    edit.WriteValue(profile, "Normal", text(editnorm_));
-    edit.WriteValue(profile, "Min", text(editmin_));
-    edit.WriteValue(profile, "Max", text(editmax_));
-    edit.WriteValue(profile, "Von wo", text(editwo_));
-    edit.WriteValue(profile, "Offset", text(edit1_));
-    edit.WriteValue(profile, "Vorgabezeit", fixed);
-    edit.WriteValue(profile, "Von Zeit", text(editzeit_));
+    if (const std::string c = FirstUnheldCharacter(edit, profile); !c.empty()) {
+      throw SaveRefused(UnstorableNameText(c));
+    }
+    for (const Field& field : fields) {
+      if (const std::string c = FirstUnheldCharacter(edit, field.value); !c.empty()) {
+        throw SaveRefused(UnstorableFieldText(field.caption, c));
+      }
+    }
+    index.clear();
+    edit.ListKeys(kIndex, index);
+    if (index.empty()) index.emplace_back(kDefault);
+    if (IndexOfNameInFile(index, profile) < 0) {
+      index.push_back(profile);
+    } else if (asNew) {
+      throw SaveRefused(TakenMeanwhileText(profile));
+    }
+    RewriteIndex(edit, index);
+    for (const Field& field : fields) edit.WriteValue(profile, field.key, field.value);
     edit.WriteFlag(profile, "Jetzt", false);
     edit.WriteFlag(profile, "Fest", true);
     edit.WriteValue(profile, "Datum", date);
     edit.WriteValue(profile, "Zeit", time);
   });
+  state_.ProfileNames = std::move(index);
 }
 
 void TForm1::SpeedButton5Click() {
