@@ -6,13 +6,16 @@ include(GNUInstallDirs)
 # The reverse-DNS id names the desktop entry, the icon and the metainfo; the program looks for
 # its desktop entry under this name to know it is installed (ui/common/install_location.h).
 set(VANTROSEL_APP_ID "io.github.vantrosel.Vantrosel")
+# AppStream wants its component id in lower case; the metainfo names the desktop entry it
+# launches, so the entry and the icon keep the name installed copies already have.
+set(VANTROSEL_COMPONENT_ID "io.github.vantrosel.vantrosel")
 set(VANTROSEL_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(VANTROSEL_ICON_SVG "${PROJECT_SOURCE_DIR}/ui/common/icons/vantrosel.svg")
 
 install(TARGETS vantrosel RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_APP_ID}.metainfo.xml"
+install(FILES "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_COMPONENT_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${VANTROSEL_ICON_SVG}" RENAME "${VANTROSEL_APP_ID}.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
@@ -32,7 +35,7 @@ add_custom_target(vantrosel_icons ALL DEPENDS ${_vantrosel_pngs})
 # The licence, the changelog and the manual pages where Debian keeps them
 # (/usr/share/doc/vantrosel, man1 in English and German), compressed as Debian does. The
 # manual pages take the version and the date of the metainfo's release of this version.
-file(STRINGS "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_APP_ID}.metainfo.xml" _release
+file(STRINGS "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_COMPONENT_ID}.metainfo.xml" _release
      REGEX "<release version=\"${PROJECT_VERSION}\" date=\"[0-9-]+\"")
 if(NOT _release MATCHES "date=\"([0-9-]+)\"")
   message(FATAL_ERROR "the metainfo has no release ${PROJECT_VERSION} with a date")

@@ -33,8 +33,8 @@ foreach(expected_line "Exec=vantrosel" "Icon=${APP_ID}" "GenericName=Drift Calcu
   endif()
 endforeach()
 
-file(READ "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" metainfo)
-foreach(needle "<id>${APP_ID}</id>" "<project_license>MIT</project_license>"
+file(READ "${PREFIX}/${DATADIR}/metainfo/${COMPONENT_ID}.metainfo.xml" metainfo)
+foreach(needle "<id>${COMPONENT_ID}</id>" "<project_license>MIT</project_license>"
                "<summary xml:lang=\"de\">" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
                "<release version=\"${VERSION}\"" "<screenshot type=\"default\">")
   string(FIND "${metainfo}" "${needle}" at)

@@ -1,11 +1,11 @@
 # The files an install of Vantrosel consists of, relative to its prefix, sorted.
-# Needs APP_ID, BINDIR, DATADIR, DOCDIR, MANDIR and ICON_SIZES (comma-separated) to be set.
+# Needs APP_ID, COMPONENT_ID, BINDIR, DATADIR, DOCDIR, MANDIR and ICON_SIZES (comma-separated) to be set.
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 function(vantrosel_expected_files out)
   set(files
       "${BINDIR}/vantrosel"
       "${DATADIR}/applications/${APP_ID}.desktop"
-      "${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
+      "${DATADIR}/metainfo/${COMPONENT_ID}.metainfo.xml"
       "${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg"
       "${DOCDIR}/copyright"
       "${DOCDIR}/changelog.gz"
