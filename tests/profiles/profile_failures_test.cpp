@@ -41,7 +41,11 @@ void ExpectSaveFails(ProfileFile& file) {
     Save(file);
     ADD_FAILURE() << "the save did not fail";
   } catch (const ProfileWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Kann nicht nach " + file.FileName() + " schreiben");
+    const std::string message = error.what();
+    const std::string firstLine = "Kann nicht nach " + file.FileName() + " schreiben\n";
+    EXPECT_EQ(message.substr(0, firstLine.size()), firstLine);
+    EXPECT_EQ(message.find('\n', firstLine.size()), std::string::npos) << message;
+    EXPECT_TRUE(message.size() > firstLine.size() + 1 && message.back() == '.') << message;
   }
   EXPECT_THROW(file.WriteValue("A", "k", "1"), ProfileWriteError);
   EXPECT_THROW(file.WriteFlag("A", "k", true), ProfileWriteError);
