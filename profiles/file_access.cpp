@@ -367,7 +367,11 @@ WriteOutcome ExclusiveFileLock::Acquire(const std::filesystem::path& lockPath,
   constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   for (;;) {
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
-    if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | kFlags);
+    if (fd < 0 && errno == EACCES) {
+      // Someone else's lock file can still be locked; none at all the folder forbade.
+      fd = ::open(lockPath.c_str(), O_RDONLY | kFlags);
+      if (fd < 0 && errno == ENOENT) errno = EACCES;
+    }
     if (fd < 0) {
       if (errno == EINTR) continue;
       return Failed(errno);
