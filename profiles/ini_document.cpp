@@ -280,15 +280,18 @@ bool IniDocument::RemoveSection(const RequestedName& section) {
 
 void IniDocument::AppendKeyNames(const RequestedName& section,
                                  std::vector<std::string>& names) const {
-  for (const Section& s : sections_) {
-    if (s.removed || !Matches(s, section)) continue;
-    if (!s.body) {
-      const std::size_t bodyBegin = LineAt(text_.bytes.substr(0, s.end), s.begin).next;
-      vantrosel::AppendKeyNames(text_, SectionBody{bodyBegin, s.end}, names);
+  const std::size_t count = SectionCount();
+  for (std::size_t index = 0; index < count; ++index) {
+    if (IsRemoved(index) || !Matches(index, section)) continue;
+    const Body* body = ChangedBody(index);
+    if (body == nullptr) {
+      const std::size_t end = SectionEnd(index);
+      const std::size_t bodyBegin = LineAt(text_.bytes.substr(0, end), SectionBegin(index)).next;
+      vantrosel::AppendKeyNames(text_, SectionBody{bodyBegin, end}, names);
       return;
     }
     // A changed section: its lines as they stand, the section line first.
-    const std::vector<Line>& lines = s.body->lines;
+    const std::vector<Line>& lines = body->lines;
     FoldedNameIndex seen;
     for (std::size_t i = 1; i < lines.size(); ++i) {
       const std::optional<KeyLine> key = KeyOfLine(LineText(lines[i]));

@@ -420,8 +420,10 @@ TEST_F(ProfileButtons, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
     Paste("editnorm", "9");
     SaveAsNew(f.name);
     Click("SpeedButton3");
+    // A refused name has no cause of its own; the read-only file says why.
+    const std::string cause = f.readOnly ? "\nDie Datei oder ihr Ordner ist schreibgeschützt." : "";
     EXPECT_EQ(messages.errors,
-              Texts{"Kann nicht nach " + places.BesideFile().string() + " schreiben."});
+              Texts{"Kann nicht nach " + places.BesideFile().string() + " schreiben." + cause});
     EXPECT_EQ(ReadFile(places.BesideFile()), before);
     EXPECT_TRUE(state.ProfileNames.empty());
     // The window goes on as before.

@@ -365,7 +365,8 @@ TEST_F(ProfileFlows, ASaveIntoAReadOnlyFileShowsTheErrorAndChangesNothing) {
   const QString caption = Caption();
   SaveAsNew("Mosel");
   EXPECT_EQ(messages.errors,
-            (Names{"Kann nicht nach " + places.BesideFile().string() + " schreiben."}));
+            (Names{"Kann nicht nach " + places.BesideFile().string() +
+                   " schreiben.\nDie Datei oder ihr Ordner ist schreibgeschützt."}));
   EXPECT_EQ(testing::ReadFile(places.BesideFile()), before);
   // The window goes on as before.
   EXPECT_EQ(Caption(), caption);
@@ -423,7 +424,8 @@ TEST_F(ProfileFlows, TheRealBoxesAskAndTellAboveTheDialogAndTheWindow) {
   EXPECT_EQ(shown[0].buttons, (Names{"&OK"}));
   EXPECT_EQ(shown[1].text, "Profil \"Rhein\"\nwird angelegt");
   EXPECT_EQ(shown[1].buttons, (Names{"&OK", "&Abbrechen"}));
-  EXPECT_EQ(shown[2].text, "Kann nicht nach " + places.BesideFile().string() + " schreiben.");
+  EXPECT_EQ(shown[2].text, "Kann nicht nach " + places.BesideFile().string() +
+                               " schreiben.\nDie Datei oder ihr Ordner ist schreibgeschützt.");
   EXPECT_EQ(shown[2].icon, QMessageBox::Critical);
   for (const Shown& box : shown) EXPECT_EQ(box.title, title);
   EXPECT_EQ(testing::ReadFile(places.BesideFile()), "[Profile]\nDefault=1\n");
