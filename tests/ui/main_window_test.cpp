@@ -570,6 +570,42 @@ TEST_F(MainWindowTest, ALongDateMovesLeftSoThatItsRightEdgeStays) {
   EXPECT_GT(date->x(), Tool("SpeedButton5")->geometry().right());
 }
 
+// Records where a widget stood each time it was painted.
+class PaintPlaces final : public QObject {
+ public:
+  explicit PaintPlaces(QWidget* widget) { widget->installEventFilter(this); }
+  std::vector<int> lefts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) lefts.push_back(static_cast<QWidget*>(watched)->x());
+    return false;
+  }
+};
+
+TEST_F(MainWindowTest, TheDateAndTheCaptionStandOnTheFrameFromTheFirstPaintOn) {
+  Start();
+  PaintPlaces datePainted(Label("DatumLabel")), captionPainted(Label("Label2"));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  // The headless platform frames a window once it is shown, as a window manager does.
+  const int outer = form->frameGeometry().width();
+  ASSERT_GT(outer, 478) << "no frame to test against";
+  QLabel* date = Label("DatumLabel");
+  QLabel* caption = Label("Label2");
+  const int dateLeft = outer - date->width() - 10;
+  const int captionLeft = (outer - caption->width()) / 2;
+  EXPECT_EQ(date->x(), dateLeft);
+  EXPECT_EQ(caption->x(), captionLeft);
+  ASSERT_FALSE(datePainted.lefts.empty());
+  EXPECT_EQ(datePainted.lefts.front(), dateLeft);
+  ASSERT_FALSE(captionPainted.lefts.empty());
+  EXPECT_EQ(captionPainted.lefts.front(), captionLeft);
+  form->Timer1Timer();  // the first tick moves nothing
+  EXPECT_EQ(date->x(), dateLeft);
+  EXPECT_EQ(caption->x(), captionLeft);
+}
+
 TEST_F(MainWindowTest, TheClockTicksOnItsOwn) {
   Start();
   auto* timer = form->findChild<QTimer*>("Timer1");

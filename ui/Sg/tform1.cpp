@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "core/clock_time.h"
 #include "core/decimal.h"
@@ -100,7 +101,8 @@ void TForm1::Timer1Timer() {
   const QDate today = seams_.clock.Now().date();
   SetFittedText(datumLabel_, QString::fromStdString(LongDateText(today)));
   // Right-aligned: a long weekday and month move the date to the left.
-  datumLabel_->move(OuterWidth() - datumLabel_->width() - 10, datumLabel_->y());
+  placedOuterWidth_ = OuterWidth();
+  datumLabel_->move(placedOuterWidth_ - datumLabel_->width() - 10, datumLabel_->y());
   Recalculate();
 }
 
@@ -115,6 +117,30 @@ void TForm1::FormClose() {
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window's first expose comes before its first paint: placing there, from the frame
+  // the platform then knows, means nothing moves once the window is seen.
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  FollowOuterWidth();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() &&
+      (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+    FollowOuterWidth();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FollowOuterWidth() {
+  const int width = OuterWidth();
+  if (width == placedOuterWidth_) return;
+  placedOuterWidth_ = width;
+  datumLabel_->move(width - datumLabel_->width() - 10, datumLabel_->y());
+  label2_->move((width - label2_->width()) / 2, label2_->y());
 }
 
 void TForm1::Recalculate() {
@@ -261,7 +287,14 @@ void TForm1::SpeedButton2Click() {
   }
 }
 
-int TForm1::OuterWidth() const { return frameGeometry().width(); }
+int TForm1::OuterWidth() const {
+  // On screen, the platform's own frame: the widget learns of a new frame only with the next
+  // move the platform reports.
+  if (const QWindow* window = windowHandle(); window != nullptr && isVisible()) {
+    return window->frameGeometry().width();
+  }
+  return frameGeometry().width();
+}
 
 void TForm1::TryFocus(QWidget* control) {
   // Mirrors a focus request that fails on a hidden or disabled window: it is dropped.
