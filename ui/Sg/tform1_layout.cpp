@@ -89,7 +89,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, 
 
 QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const char* picture,
                             const QString& tip, int tag) {
-  auto* button = new QToolButton(parent);
+  auto* button = new PictureButton(parent);
   button->setObjectName(name);
   button->setGeometry(left, 0, 25, 25);
   button->setIcon(ToolPicture(QLatin1String(picture)));

@@ -3,7 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <algorithm>
+
+#include "ui/common/pictures.h"
 
 namespace vantrosel {
 
@@ -48,6 +52,39 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
   }
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+  QStylePainter painter(this);
+  const double scale = VectorDeviceScale(painter);
+  if (scale <= 0) {
+    painter.end();
+    QToolButton::paintEvent(event);
+    return;
+  }
+  // The style draws the button without its picture; the picture goes where the style puts
+  // it (centred in the label inside the frame, shifted while pressed), from a sharp variant.
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  const QIcon picture = option.icon;
+  option.icon = QIcon();
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  if (picture.isNull()) return;
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+  QRect label = rect().adjusted(frame, frame, -frame, -frame);
+  if ((option.state & (QStyle::State_Sunken | QStyle::State_On)) != 0) {
+    label.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  }
+  const QSize size = iconSize().boundedTo(rect().size());
+  const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled
+                           : (option.state & QStyle::State_MouseOver) != 0 &&
+                                   (option.state & QStyle::State_AutoRaise) != 0
+                               ? QIcon::Active
+                               : QIcon::Normal;
+  const QPixmap pixels = picture.pixmap(size, scale, mode, isChecked() ? QIcon::On : QIcon::Off);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, label), pixels);
 }
 
 Bevel::Bevel(QWidget* parent) : QFrame(parent) {

@@ -1,9 +1,10 @@
 #pragma once
 // Small pieces of the main window's layout: labels that fit their text, captions
-// that can be clicked, and the etched divider lines.
+// that can be clicked, tool buttons and the etched divider lines.
 
 #include <QFrame>
 #include <QLabel>
+#include <QToolButton>
 
 #include "ui/common/widget_parts.h"
 
@@ -27,6 +28,17 @@ class CaptionLabel final : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A tool button as the style draws it; onto a printer its picture comes from the variant that
+// matches the printer's resolution instead of the screen's.
+class PictureButton final : public QToolButton {
+  Q_OBJECT
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A divider drawn as an etched line along its top edge; the rest of it is see-through.

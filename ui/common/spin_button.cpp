@@ -8,6 +8,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "ui/common/pictures.h"
+
 namespace vantrosel {
 namespace {
 
@@ -45,9 +47,24 @@ void SpinHalf::paintEvent(QPaintEvent*) {
   arrow.rect = QRect(0, 0, side, side);
   arrow.rect.moveCenter(rect().center());
   if (isDown()) arrow.rect.translate(1, 1);
-  painter.drawPrimitive(
-      direction_ == Direction::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
-      arrow);
+  const QStyle::PrimitiveElement element =
+      direction_ == Direction::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
+  if (const double scale = VectorDeviceScale(painter); scale > 0) {
+    // Styles draw arrows from small bitmaps of screen pixels; onto a printer the arrow is drawn
+    // at the printer's resolution instead.
+    QPixmap sharp((QSizeF(arrow.rect.size()) * scale).toSize());
+    sharp.setDevicePixelRatio(scale);
+    sharp.fill(Qt::transparent);
+    QStyleOption atOrigin = arrow;
+    atOrigin.rect.moveTopLeft(QPoint(0, 0));
+    {
+      QPainter sharpPainter(&sharp);
+      style()->drawPrimitive(element, &atOrigin, &sharpPainter, this);
+    }
+    painter.drawPixmap(arrow.rect, sharp);
+  } else {
+    painter.drawPrimitive(element, arrow);
+  }
 
   if (focusMarked_) {
     QStyleOptionFocusRect focus;
