@@ -4,12 +4,16 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <utility>
 
 #include "core/clock_time.h"
 #include "core/decimal.h"
@@ -66,6 +70,20 @@ void TForm1::ConnectHandlers() {
   connect(speedButton3_, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
   connect(speedButton4_, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
   connect(speedButton5_, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+  // The keys people try first, each running its tool button's handler.
+  const std::pair<Qt::Key, void (TForm1::*)()> shortcuts[] = {
+      {Qt::Key_P, &TForm1::SpeedButton2Click},
+      {Qt::Key_O, &TForm1::SpeedButton4Click},
+      {Qt::Key_S, &TForm1::SpeedButton3Click},
+      {Qt::Key_Q, &TForm1::SpeedButton1Click}};
+  for (const auto& [key, handler] : shortcuts) {
+    connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
+            handler);
+  }
+  for (QLineEdit* edit :
+       {editzeit_, editwo_, editnorm_, editmin_, editmax_, edit1_, zeitvorgabeedit_}) {
+    edit->installEventFilter(this);
+  }
 }
 
 void TForm1::FormCreate() {
@@ -128,6 +146,14 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != windowHandle()) {
+    // Alt with a key is a command, never text: the edits do not take the letter.
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((key->modifiers() & Qt::AltModifier) != 0 && !key->text().isEmpty() &&
+        key->text().front().isPrint()) {
+      return true;
+    }
+  }
   if (watched == windowHandle() &&
       (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
     FollowOuterWidth();

@@ -225,6 +225,11 @@ void TForm1::BuildLayout() {
   speedButton2_ = MakeToolButton(kamel_, "SpeedButton2", 36, "printer", "Drucken", 0);
   speedButton4_ = MakeToolButton(kamel_, "SpeedButton4", 96, "load", "Profil laden", 0);
   speedButton3_ = MakeToolButton(kamel_, "SpeedButton3", 120, "save", "Profil speichern", 0);
+  // The keys that do what these buttons do (see ConnectHandlers), told to screen readers.
+  speedButton1_->setAccessibleDescription("Tastenkürzel Strg+Q");
+  speedButton2_->setAccessibleDescription("Tastenkürzel Strg+P");
+  speedButton4_->setAccessibleDescription("Tastenkürzel Strg+O");
+  speedButton3_->setAccessibleDescription("Tastenkürzel Strg+S");
   speedButton5_ =
       MakeToolButton(kamel_, "SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3);
   datumLabel_ = MakeLabel(kamel_, "DatumLabel", "DatumLabel", 268, 4, 16);
