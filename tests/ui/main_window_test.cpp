@@ -320,8 +320,8 @@ TEST_F(MainWindowTest, ScreenReadersFindNamesForEveryControlAndReadTheResults) {
   EXPECT_EQ(name(Edit("editwo")), "von wo");
   EXPECT_EQ(name(Edit("Edit1")), "+ Minuten");
   EXPECT_NE(name(Edit("editnorm")).find("Strömungsgeschw."), std::string::npos);
-  EXPECT_EQ(name(Label("Label11")), "716,5");  // the value itself, not a description
-  EXPECT_EQ(name(Label("Label12")), "0:00");
+  EXPECT_EQ(name(Label("Label11")), "wo bei erwarteter Geschwindigkeit: km 716,5");
+  EXPECT_EQ(name(Label("Label12")), "Vergangene Zeit: 0:00");
   SpinButton* spin = Spin("SpinButton1");
   EXPECT_EQ(name(spin->UpHalf()), "erwartete Strömungsgeschwindigkeit erhöhen");
   EXPECT_EQ(name(spin->DownHalf()), "erwartete Strömungsgeschwindigkeit verringern");

@@ -2,6 +2,8 @@
 
 #include "ui/Sg/tform1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -30,14 +32,59 @@ int TagOf(const QObject* sender) { return sender != nullptr ? sender->property("
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string TextOf(const QLabel* label) { return label->text().toStdString(); }
 
+struct SpinTarget {
+  std::unique_ptr<TWerte>* werte;
+  std::int32_t step;
+  std::uint8_t decimals;
+};
+
+SpinTarget SpinTargetOf(ProgramState& state, int tag) {
+  switch (tag) {
+    case 1:
+      return {&state.NormWerte, 5, 1};
+    case 2:
+      return {&state.MinWerte, 5, 1};
+    case 3:
+      return {&state.MaxWerte, 5, 1};
+    case 4:
+      return {&state.WoWerte, 1, 1};
+    case 5:
+      return {&state.OffsetWerte, 1, 0};
+    default:
+      return {nullptr, 0, 0};
+  }
+}
+
+// Screen readers see the main window as a frame with its title, not as an anonymous panel.
+QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(ProgramState& state, Seams seams, QWidget* parent)
     : QWidget(parent), state_(state), seams_(seams) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(WindowAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
+  InstallPartsAccessibility();
   BuildLayout();
   ConnectHandlers();
   timer1_->start();
   FormCreate();
+  // What screen readers tell of the spin buttons' values: the bounded values' limits and steps.
+  for (SpinButton* spin : {spinButton1_, spinButton2_, spinButton3_, spinButton4_, spinButton5_}) {
+    const SpinTarget target = SpinTargetOf(state_, TagOf(spin));
+    if (target.werte == nullptr || !*target.werte) continue;
+    const double unit = target.decimals == 1 ? 10.0 : 1.0;
+    spin->SetValueRange((*target.werte)->Lower / unit, (*target.werte)->Upper / unit,
+                        target.step / unit);
+  }
 }
 
 TForm1::~TForm1() = default;
@@ -261,29 +308,6 @@ void TForm1::Label1Click(QObject* sender) {
 }
 
 namespace {
-
-struct SpinTarget {
-  std::unique_ptr<TWerte>* werte;
-  std::int32_t step;
-  std::uint8_t decimals;
-};
-
-SpinTarget SpinTargetOf(ProgramState& state, int tag) {
-  switch (tag) {
-    case 1:
-      return {&state.NormWerte, 5, 1};
-    case 2:
-      return {&state.MinWerte, 5, 1};
-    case 3:
-      return {&state.MaxWerte, 5, 1};
-    case 4:
-      return {&state.WoWerte, 1, 1};
-    case 5:
-      return {&state.OffsetWerte, 1, 0};
-    default:
-      return {nullptr, 0, 0};
-  }
-}
 
 // Steps the bounded value and hands its text to the edit, whose change handler does the rest.
 void StepSpin(ProgramState& state, QObject* sender, int direction) {
