@@ -19,17 +19,16 @@
 namespace vantrosel {
 namespace {
 
-// One picture of size x size pixels, four bytes each (RGBA, premultiplied), row by row; a
-// null pixmap if the resource is missing or of another size.
+// One picture of size x size pixels, one 32-bit word each (premultiplied ARGB in the machine's
+// byte order), row by row; a null pixmap if the resource is missing or of another size.
 QPixmap RawPicture(const QString& name, int size) {
-  const QResource resource(QStringLiteral(":/icons/%1-%2.rgba").arg(name).arg(size));
+  const QResource resource(QStringLiteral(":/icons/%1-%2.argb").arg(name).arg(size));
   // The pictures are stored uncompressed, so this points into the executable, copying nothing.
   const QByteArray bytes = resource.uncompressedData();
   if (bytes.size() != qsizetype{size} * size * 4) return QPixmap();
-  const QImage pixels(reinterpret_cast<const uchar*>(bytes.constData()), size, size, size * 4,
-                      QImage::Format_RGBA8888_Premultiplied);
-  // Converted to the screen's own format, a copy that no longer needs bytes.
-  return QPixmap::fromImage(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  // Already in the format pixmaps are drawn in: the pixmap takes a plain copy.
+  return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(bytes.constData()), size, size,
+                                   size * 4, QImage::Format_ARGB32_Premultiplied));
 }
 
 // The greyed (or otherwise marked) look the style gives a picture in another mode than Normal.
