@@ -11,7 +11,7 @@ target_link_libraries(vantrosel_render_icon PRIVATE Qt6::Gui Qt6::Svg)
 target_compile_options(vantrosel_render_icon PRIVATE -Wall -Wextra -Wpedantic
                        $<$<BOOL:${VANTROSEL_WERROR}>:-Werror>)
 
-# Renders svg to a size x size picture at out: a PNG, or raw pixels for a name ending in .rgba
+# Renders svg to a size x size picture at out: a PNG, or raw pixels for a name ending in .argb
 # (see data/render_icon.cpp). The rule lives in the calling directory, so that targets there
 # (a resource file, a custom target) can depend on out.
 function(vantrosel_render_picture svg out size)

@@ -1,9 +1,10 @@
 // Renders an SVG to a square picture at build time: PNGs for the hicolor theme, and raw pixels
 // for the pictures compiled into the program, so that the program decodes nothing at start-up.
-// Usage: render_icon <in.svg> <out.png|out.rgba> <size>
-// A .rgba file holds the size x size pixels row by row, four bytes each (red, green, blue,
-// alpha, colours premultiplied), without a header. Rendering through Qt's own SVG module keeps
-// the pictures the same as Qt's SVG icon engine draws them.
+// Usage: render_icon <in.svg> <out.png|out.argb> <size>
+// A .argb file holds the size x size pixels row by row, one 32-bit word each in the machine's
+// byte order (0xAARRGGBB, colours premultiplied), without a header: the pixel format Qt draws
+// pixmaps in, so the program takes the pictures as they are, converting nothing. Rendering through
+// Qt's own SVG module keeps the pictures the same as Qt's SVG icon engine draws them.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -16,7 +17,7 @@
 namespace {
 
 bool SaveRaw(const QImage& image, const QString& path) {
-  const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   const qsizetype rowBytes = qsizetype{pixels.width()} * 4;
@@ -31,7 +32,7 @@ bool SaveRaw(const QImage& image, const QString& path) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: render_icon <in.svg> <out.png|out.rgba> <size>\n");
+    std::fprintf(stderr, "usage: render_icon <in.svg> <out.png|out.argb> <size>\n");
     return 2;
   }
   // No window is ever shown; the offscreen platform keeps the tool usable without a display.
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   }
   const QString out = QString::fromLocal8Bit(argv[2]);
   const bool saved =
-      out.endsWith(QLatin1String(".rgba")) ? SaveRaw(image, out) : image.save(out, "PNG");
+      out.endsWith(QLatin1String(".argb")) ? SaveRaw(image, out) : image.save(out, "PNG");
   if (!saved) {
     std::fprintf(stderr, "render_icon: cannot write %s\n", argv[2]);
     return 1;

@@ -4,6 +4,7 @@
 #   scripts/bench-startup.sh BUILD_DIR [RUNS]
 # BUILD_DIR holds bench/ui/bench_startup and bench/ui/bench_empty_window (a Release build);
 # RUNS is the number of timed runs per program (default 300, a multiple of 5).
+# BENCH_DISPLAY=N runs the X server as display :N instead of the first free one.
 set -euo pipefail
 
 usage() { echo "usage: $0 BUILD_DIR [RUNS]" >&2; exit 2; }
@@ -39,7 +40,13 @@ trap cleanup EXIT
 # keymap in an xkbcomp child (about 20 ms of server work) that the next run would wait for.
 # A desktop's X server does nothing of the kind between two program starts.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+  case $BENCH_DISPLAY in *[!0-9]*) usage ;; esac
+  where=(":$BENCH_DISPLAY" -displayfd 3)
+else
+  where=(-displayfd 3)
+fi
+Xvfb "${where[@]}" -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 read -r -t 10 display_number <"$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
 

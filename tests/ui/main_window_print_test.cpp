@@ -2,12 +2,17 @@
 
 #include <QAbstractButton>
 #include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTransform>
 #include <QtEndian>
 
 #include "tests/ui/main_window_fixture.h"
+#include "ui/common/spin_button.h"
 
 namespace vantrosel::main_window_testing {
 namespace {
@@ -19,6 +24,7 @@ struct PdfPicture {
   QList<QRectF> drawn;      // where each image lands on its page, in points
   QPointF printableOrigin;  // the top-left corner of the printable area, in points
   bool lossy = false;       // an image was stored with JPEG compression
+  double pageHeight = 0;    // in points
 };
 
 QByteArray Inflate(const QByteArray& deflated) {
@@ -33,6 +39,8 @@ PdfPicture ReadPdf(const std::string& bytes) {
   const QString text = QString::fromLatin1(pdf);
   picture.pages = static_cast<int>(text.count(QRegularExpression("/Type /Page[^s]")));
   picture.lossy = text.contains("/DCTDecode");
+  const auto box = QRegularExpression("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)").match(text);
+  picture.pageHeight = box.captured(2).toDouble();
   QRegularExpression image("/Subtype /Image\\s*/Width (\\d+)\\s*/Height (\\d+)");
   for (auto match = image.globalMatch(text); match.hasNext();) {
     const auto m = match.next();
@@ -74,25 +82,122 @@ PdfPicture ReadPdf(const std::string& bytes) {
   return picture;
 }
 
-TEST_F(MainWindowTest, PrintingPutsTheWindowOnOnePageAtItsSizeOnScreen) {
+// What a tool of poppler-utils prints for the PDF.
+QString Poppler(const QString& tool, QStringList arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    ADD_FAILURE() << tool.toStdString() << " failed (poppler-utils installed?): "
+                  << process.readAllStandardError().toStdString();
+    return QString();
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words pdftotext finds on the page, each with its left and top edge in points.
+struct Word {
+  QString text;
+  double left, top;
+};
+
+QList<Word> WordsOf(const std::filesystem::path& pdf) {
+  const QString boxes = Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+  QList<Word> words;
+  QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+  for (auto match = word.globalMatch(boxes); match.hasNext();) {
+    const auto m = match.next();
+    words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+  }
+  return words;
+}
+
+TEST_F(MainWindowTest, PrintingPutsTheWindowOnOnePageAsTextAndSharpPicturesAtItsSizeOnScreen) {
   Start(true);
+  Paste("Edit1", "65");
   QTest::mouseClick(Tool("SpeedButton2"), Qt::LeftButton);
   EXPECT_EQ(printing.asked, 1);
   EXPECT_EQ(printing.printed, 1);
-  const PdfPicture pdf = ReadPdf(ReadFile(printing.Pdf()));
   EXPECT_TRUE(messages.errors.empty());
-  EXPECT_EQ(pdf.pages, 1);
-  ASSERT_EQ(pdf.images.size(), 1);
-  const double ratio = form->devicePixelRatioF();
-  EXPECT_EQ(pdf.images[0], QSize(qRound(478 * ratio), qRound(306 * ratio)));
+  const QString pdfName = QString::fromStdString(printing.Pdf().string());
+
+  const QString info = Poppler("pdfinfo", {pdfName});
+  EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Vantrosel\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\n"))) << info.toStdString();
+  // The texts are text, in embedded fonts.
+  const QString text = Poppler("pdftotext", {"-layout", pdfName, "-"});
+  std::vector<std::string> shown = Results();
+  EXPECT_EQ(shown[0], "1:05");
+  for (const char* more : {"Vergangene Zeit", "Montag, 8. Januar 1996", "aktuelles Profil"}) {
+    shown.emplace_back(more);
+  }
+  for (const std::string& expected : shown) {
+    EXPECT_TRUE(text.contains(QString::fromStdString(expected))) << expected << " in\n"
+                                                                 << text.toStdString();
+  }
+  const QStringList fonts = Poppler("pdffonts", {pdfName}).split('\n', Qt::SkipEmptyParts);
+  EXPECT_GT(fonts.size(), 2) << "no fonts listed";
+  for (const QString& font : fonts.mid(2))
+    EXPECT_TRUE(font.contains(" yes ")) << font.toStdString();
+
+  // At the page's printable origin, 1/96 inch per pixel of the window: "Ereignis" is at
+  // 64, 37 in the window and "+ Minuten" at 359, 55.
+  const PdfPicture pdf = ReadPdf(ReadFile(printing.Pdf()));
+  const QList<Word> words = WordsOf(printing.Pdf());
+  auto find = [&](const QString& wanted) {
+    for (const Word& word : words) {
+      if (word.text == wanted) return word;
+    }
+    ADD_FAILURE() << "no word " << wanted.toStdString();
+    return Word{};
+  };
+  const double point = 72.0 / 96;
+  const Word ereignis = find("Ereignis"), plus = find("+");
+  EXPECT_NEAR(ereignis.left, pdf.printableOrigin.x() + 64 * point, 0.5);
+  EXPECT_NEAR(plus.left, pdf.printableOrigin.x() + 359 * point, 0.5);
+  EXPECT_NEAR(plus.left - ereignis.left, (359 - 64) * point, 0.5);
+  // The tops of the glyphs lie a little below the tops of their labels.
+  EXPECT_NEAR(ereignis.top - (pdf.pageHeight - pdf.printableOrigin.y()), (25 + 12) * point, 2);
+
+  // Pictures: the five tool pictures at 16 pixels of the window, from their 48-pixel variant;
+  // nothing else is an image but the spin arrows, and no picture of the whole window.
+  int toolPictures = 0;
+  for (qsizetype i = 0; i < pdf.drawn.size(); ++i) {
+    EXPECT_LT(pdf.drawn[i].width(), 16 * point + 0.5);
+    if (std::abs(pdf.drawn[i].width() - 16 * point) < 0.5) ++toolPictures;
+  }
+  EXPECT_EQ(toolPictures, 5);
+  EXPECT_EQ(pdf.images.count(QSize(48, 48)), 2 * 5);  // each with its transparency mask
   EXPECT_FALSE(pdf.lossy);
-  ASSERT_EQ(pdf.drawn.size(), 1);
-  // 478 x 306 pixels at 96 per inch, in points of 1/72 inch.
-  EXPECT_NEAR(pdf.drawn[0].width(), 478.0 * 72 / 96, 0.5);
-  EXPECT_NEAR(pdf.drawn[0].height(), 306.0 * 72 / 96, 0.5);
-  // At the top-left corner of the page's printable area.
-  EXPECT_NEAR(pdf.drawn[0].left(), pdf.printableOrigin.x(), 0.5);
-  EXPECT_NEAR(pdf.drawn[0].top(), pdf.printableOrigin.y(), 0.5);
+}
+
+// Onto a printer the tool pictures and the spin arrows are drawn their own way, at the
+// printer's resolution; at the screen's they look exactly as on the screen.
+TEST_F(MainWindowTest, PrintedPicturesAndArrowsStandWhereTheScreenShowsThem) {
+  Start(true);
+  for (QWidget* widget : std::initializer_list<QWidget*>{Tool("SpeedButton2"), Tool("SpeedButton5"),
+                                                         Spin("SpinButton1")->UpHalf(),
+                                                         Spin("SpinButton4")->DownHalf()}) {
+    SCOPED_TRACE(widget->objectName().toStdString());
+    auto blank = [&] {
+      QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(QColor(200, 220, 240));
+      return image;
+    };
+    QImage screen = blank();
+    widget->render(&screen);
+    QPicture recorded;
+    {
+      QPainter recorder(&recorded);
+      widget->render(&recorder);
+    }
+    QImage printed = blank();
+    {
+      QPainter player(&printed);
+      player.drawPicture(0, 0, recorded);
+    }
+    EXPECT_EQ(printed, screen);
+  }
 }
 
 TEST_F(MainWindowTest, ACancelledPrintDialogPrintsNothing) {

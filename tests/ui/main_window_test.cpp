@@ -6,9 +6,12 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <tuple>
 
@@ -317,8 +320,8 @@ TEST_F(MainWindowTest, ScreenReadersFindNamesForEveryControlAndReadTheResults) {
   EXPECT_EQ(name(Edit("editwo")), "von wo");
   EXPECT_EQ(name(Edit("Edit1")), "+ Minuten");
   EXPECT_NE(name(Edit("editnorm")).find("Strömungsgeschw."), std::string::npos);
-  EXPECT_EQ(name(Label("Label11")), "716,5");  // the value itself, not a description
-  EXPECT_EQ(name(Label("Label12")), "0:00");
+  EXPECT_EQ(name(Label("Label11")), "wo bei erwarteter Geschwindigkeit: km 716,5");
+  EXPECT_EQ(name(Label("Label12")), "Vergangene Zeit: 0:00");
   SpinButton* spin = Spin("SpinButton1");
   EXPECT_EQ(name(spin->UpHalf()), "erwartete Strömungsgeschwindigkeit erhöhen");
   EXPECT_EQ(name(spin->DownHalf()), "erwartete Strömungsgeschwindigkeit verringern");
@@ -326,17 +329,74 @@ TEST_F(MainWindowTest, ScreenReadersFindNamesForEveryControlAndReadTheResults) {
   EXPECT_EQ(Label("GLabel")->buddy(), Edit("editnorm"));
 }
 
-TEST_F(MainWindowTest, TheToolButtonsShowTheirPictures) {
+// A picture as the build renders it from its SVG.
+QImage Rendered(const char* name, int size) {
+  QSvgRenderer svg(QStringLiteral(VANTROSEL_ICON_DIR "/%1.svg").arg(name));
+  EXPECT_TRUE(svg.isValid()) << name;
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  svg.render(&painter, QRectF(0, 0, size, size));
+  return image;
+}
+
+QImage Pixels(const QPixmap& pixmap) {
+  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+const char* const kToolPictures[][2] = {{"SpeedButton1", "door"},
+                                        {"SpeedButton2", "printer"},
+                                        {"SpeedButton3", "save"},
+                                        {"SpeedButton4", "load"},
+                                        {"SpeedButton5", "edit"}};
+
+TEST_F(MainWindowTest, TheToolPicturesComeDrawnForEachPixelDensityNotScaled) {
   Start();
-  for (const char* button :
-       {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5"}) {
+  for (const auto& [button, picture] : kToolPictures) {
     SCOPED_TRACE(button);
     const QIcon icon = Tool(button)->icon();
-    EXPECT_FALSE(icon.pixmap(16, 16).isNull());
-    EXPECT_FALSE(icon.pixmap(QSize(16, 16), QIcon::Disabled).isNull());
     EXPECT_EQ(Tool(button)->iconSize(), QSize(16, 16));
+    for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+      SCOPED_TRACE(ratio);
+      const QPixmap shown = icon.pixmap(QSize(16, 16), ratio);
+      const int pixels = qRound(16 * ratio);
+      EXPECT_EQ(shown.size(), QSize(pixels, pixels));
+      EXPECT_EQ(shown.devicePixelRatio(), ratio);
+      EXPECT_EQ(Pixels(shown), Rendered(picture, pixels));
+    }
+    EXPECT_FALSE(icon.pixmap(QSize(16, 16), QIcon::Disabled).isNull());
+    EXPECT_NE(Pixels(icon.pixmap(QSize(16, 16), QIcon::Disabled)), Rendered(picture, 16));
   }
-  EXPECT_FALSE(form->windowIcon().isNull());
+  const QIcon icon = form->windowIcon();
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    EXPECT_EQ(Pixels(icon.pixmap(QSize(size, size), 1.0)), Rendered("vantrosel", size));
+  }
+}
+
+// Run once more at 150 % and at 300 % (see main_window.cmake): the button draws the picture
+// the screen's pixel density asks for, 1:1, like a button given only that picture.
+TEST_F(MainWindowTest, TheToolButtonsDrawTheirPicturesAtTheScreensPixelDensity) {
+  Start(true);
+  const double ratio = form->devicePixelRatioF();
+  const int pixels = qRound(16 * ratio);
+  for (const auto& [button, picture] : kToolPictures) {
+    SCOPED_TRACE(button);
+    QAbstractButton* shown = Tool(button);
+    QPixmap only = QPixmap::fromImage(Rendered(picture, pixels));
+    only.setDevicePixelRatio(ratio);
+    QToolButton reference(shown->parentWidget());
+    reference.setGeometry(shown->geometry());
+    reference.setAutoRaise(true);
+    reference.setIconSize(QSize(16, 16));
+    reference.setIcon(QIcon(only));
+    reference.show();
+    const QPixmap drawn = shown->grab();
+    EXPECT_EQ(drawn.size(), QSize(qRound(25 * ratio), qRound(25 * ratio)));
+    EXPECT_EQ(Pixels(drawn), Pixels(reference.grab()));
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -568,6 +628,42 @@ TEST_F(MainWindowTest, ALongDateMovesLeftSoThatItsRightEdgeStays) {
   EXPECT_GE(date->width(), date->sizeHint().width());
   // Still clear of the tool buttons.
   EXPECT_GT(date->x(), Tool("SpeedButton5")->geometry().right());
+}
+
+// Records where a widget stood each time it was painted.
+class PaintPlaces final : public QObject {
+ public:
+  explicit PaintPlaces(QWidget* widget) { widget->installEventFilter(this); }
+  std::vector<int> lefts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) lefts.push_back(static_cast<QWidget*>(watched)->x());
+    return false;
+  }
+};
+
+TEST_F(MainWindowTest, TheDateAndTheCaptionStandOnTheFrameFromTheFirstPaintOn) {
+  Start();
+  PaintPlaces datePainted(Label("DatumLabel")), captionPainted(Label("Label2"));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  // The headless platform frames a window once it is shown, as a window manager does.
+  const int outer = form->frameGeometry().width();
+  ASSERT_GT(outer, 478) << "no frame to test against";
+  QLabel* date = Label("DatumLabel");
+  QLabel* caption = Label("Label2");
+  const int dateLeft = outer - date->width() - 10;
+  const int captionLeft = (outer - caption->width()) / 2;
+  EXPECT_EQ(date->x(), dateLeft);
+  EXPECT_EQ(caption->x(), captionLeft);
+  ASSERT_FALSE(datePainted.lefts.empty());
+  EXPECT_EQ(datePainted.lefts.front(), dateLeft);
+  ASSERT_FALSE(captionPainted.lefts.empty());
+  EXPECT_EQ(captionPainted.lefts.front(), captionLeft);
+  form->Timer1Timer();  // the first tick moves nothing
+  EXPECT_EQ(date->x(), dateLeft);
+  EXPECT_EQ(caption->x(), captionLeft);
 }
 
 TEST_F(MainWindowTest, TheClockTicksOnItsOwn) {

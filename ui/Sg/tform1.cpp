@@ -2,13 +2,20 @@
 
 #include "ui/Sg/tform1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <utility>
 
 #include "core/clock_time.h"
 #include "core/decimal.h"
@@ -25,14 +32,59 @@ int TagOf(const QObject* sender) { return sender != nullptr ? sender->property("
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string TextOf(const QLabel* label) { return label->text().toStdString(); }
 
+struct SpinTarget {
+  std::unique_ptr<TWerte>* werte;
+  std::int32_t step;
+  std::uint8_t decimals;
+};
+
+SpinTarget SpinTargetOf(ProgramState& state, int tag) {
+  switch (tag) {
+    case 1:
+      return {&state.NormWerte, 5, 1};
+    case 2:
+      return {&state.MinWerte, 5, 1};
+    case 3:
+      return {&state.MaxWerte, 5, 1};
+    case 4:
+      return {&state.WoWerte, 1, 1};
+    case 5:
+      return {&state.OffsetWerte, 1, 0};
+    default:
+      return {nullptr, 0, 0};
+  }
+}
+
+// Screen readers see the main window as a frame with its title, not as an anonymous panel.
+QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(ProgramState& state, Seams seams, QWidget* parent)
     : QWidget(parent), state_(state), seams_(seams) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(WindowAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
+  InstallPartsAccessibility();
   BuildLayout();
   ConnectHandlers();
   timer1_->start();
   FormCreate();
+  // What screen readers tell of the spin buttons' values: the bounded values' limits and steps.
+  for (SpinButton* spin : {spinButton1_, spinButton2_, spinButton3_, spinButton4_, spinButton5_}) {
+    const SpinTarget target = SpinTargetOf(state_, TagOf(spin));
+    if (target.werte == nullptr || !*target.werte) continue;
+    const double unit = target.decimals == 1 ? 10.0 : 1.0;
+    spin->SetValueRange((*target.werte)->Lower / unit, (*target.werte)->Upper / unit,
+                        target.step / unit);
+  }
 }
 
 TForm1::~TForm1() = default;
@@ -65,6 +117,20 @@ void TForm1::ConnectHandlers() {
   connect(speedButton3_, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
   connect(speedButton4_, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
   connect(speedButton5_, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+  // The keys people try first, each running its tool button's handler.
+  const std::pair<Qt::Key, void (TForm1::*)()> shortcuts[] = {
+      {Qt::Key_P, &TForm1::SpeedButton2Click},
+      {Qt::Key_O, &TForm1::SpeedButton4Click},
+      {Qt::Key_S, &TForm1::SpeedButton3Click},
+      {Qt::Key_Q, &TForm1::SpeedButton1Click}};
+  for (const auto& [key, handler] : shortcuts) {
+    connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
+            handler);
+  }
+  for (QLineEdit* edit :
+       {editzeit_, editwo_, editnorm_, editmin_, editmax_, edit1_, zeitvorgabeedit_}) {
+    edit->installEventFilter(this);
+  }
 }
 
 void TForm1::FormCreate() {
@@ -100,7 +166,8 @@ void TForm1::Timer1Timer() {
   const QDate today = seams_.clock.Now().date();
   SetFittedText(datumLabel_, QString::fromStdString(LongDateText(today)));
   // Right-aligned: a long weekday and month move the date to the left.
-  datumLabel_->move(OuterWidth() - datumLabel_->width() - 10, datumLabel_->y());
+  placedOuterWidth_ = OuterWidth();
+  datumLabel_->move(placedOuterWidth_ - datumLabel_->width() - 10, datumLabel_->y());
   Recalculate();
 }
 
@@ -115,6 +182,38 @@ void TForm1::FormClose() {
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window's first expose comes before its first paint: placing there, from the frame
+  // the platform then knows, means nothing moves once the window is seen.
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  FollowOuterWidth();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != windowHandle()) {
+    // Alt with a key is a command, never text: the edits do not take the letter.
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((key->modifiers() & Qt::AltModifier) != 0 && !key->text().isEmpty() &&
+        key->text().front().isPrint()) {
+      return true;
+    }
+  }
+  if (watched == windowHandle() &&
+      (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+    FollowOuterWidth();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FollowOuterWidth() {
+  const int width = OuterWidth();
+  if (width == placedOuterWidth_) return;
+  placedOuterWidth_ = width;
+  datumLabel_->move(width - datumLabel_->width() - 10, datumLabel_->y());
+  label2_->move((width - label2_->width()) / 2, label2_->y());
 }
 
 void TForm1::Recalculate() {
@@ -210,29 +309,6 @@ void TForm1::Label1Click(QObject* sender) {
 
 namespace {
 
-struct SpinTarget {
-  std::unique_ptr<TWerte>* werte;
-  std::int32_t step;
-  std::uint8_t decimals;
-};
-
-SpinTarget SpinTargetOf(ProgramState& state, int tag) {
-  switch (tag) {
-    case 1:
-      return {&state.NormWerte, 5, 1};
-    case 2:
-      return {&state.MinWerte, 5, 1};
-    case 3:
-      return {&state.MaxWerte, 5, 1};
-    case 4:
-      return {&state.WoWerte, 1, 1};
-    case 5:
-      return {&state.OffsetWerte, 1, 0};
-    default:
-      return {nullptr, 0, 0};
-  }
-}
-
 // Steps the bounded value and hands its text to the edit, whose change handler does the rest.
 void StepSpin(ProgramState& state, QObject* sender, int direction) {
   const auto* spin = qobject_cast<const SpinButton*>(sender);
@@ -261,7 +337,14 @@ void TForm1::SpeedButton2Click() {
   }
 }
 
-int TForm1::OuterWidth() const { return frameGeometry().width(); }
+int TForm1::OuterWidth() const {
+  // On screen, the platform's own frame: the widget learns of a new frame only with the next
+  // move the platform reports.
+  if (const QWindow* window = windowHandle(); window != nullptr && isVisible()) {
+    return window->frameGeometry().width();
+  }
+  return frameGeometry().width();
+}
 
 void TForm1::TryFocus(QWidget* control) {
   // Mirrors a focus request that fails on a hidden or disabled window: it is dropped.

@@ -64,6 +64,8 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLayout();
@@ -80,12 +82,16 @@ class TForm1 : public QWidget {
   void SaveProfile(const std::string& profile, bool asNew);
   void ApplyProfile(const std::string& name);
   int OuterWidth() const;
+  // Places the date and the profile caption again when the outer width is no longer the one
+  // they were placed from (the frame appears once the window is on screen).
+  void FollowOuterWidth();
   // Gives the focus to control unless the window cannot take it (hidden or disabled).
   void TryFocus(QWidget* control);
 
   ProgramState& state_;
   Seams seams_;
   QDialog* profileDialog_ = nullptr;
+  int placedOuterWidth_ = 0;           // the outer width the date and the caption stand on
   std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
 
   QTimer* timer1_ = nullptr;

@@ -47,9 +47,9 @@ Label* MakeLabel(QWidget* parent, const char* name, const QString& text, int lef
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, const QRect& place,
+FieldEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, const QRect& place,
                     const QString& tip, int tag, const QString& accessibleName) {
-  auto* edit = new QLineEdit(parent);
+  auto* edit = new FieldEdit(parent);
   edit->setObjectName(name);
   edit->setMaxLength(kMaxEditLength);
   edit->setText(text);
@@ -89,7 +89,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, 
 
 QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const char* picture,
                             const QString& tip, int tag) {
-  auto* button = new QToolButton(parent);
+  auto* button = new PictureButton(parent);
   button->setObjectName(name);
   button->setGeometry(left, 0, 25, 25);
   button->setIcon(ToolPicture(QLatin1String(picture)));
@@ -192,26 +192,42 @@ void TForm1::BuildLayout() {
   labelwo->setBuddy(editwo_);
   gLabel->setBuddy(editnorm_);
   label1->setBuddy(edit1_);
+  // Each field's caption for screen readers: "Strömungsgeschw." heads all three speeds, and
+  // the fixed time is the one of "fest".
+  const std::pair<QLineEdit*, QWidget*> captions[] = {
+      {editzeit_, labelZeit}, {editwo_, labelwo}, {editnorm_, gLabel},           {editmin_, gLabel},
+      {editmax_, gLabel},     {edit1_, label1},   {zeitvorgabeedit_, radiofest_}};
+  for (const auto& [edit, caption] : captions) static_cast<FieldEdit*>(edit)->SetCaption(caption);
 
   // Third section: the results, bold maroon like the panel.
   const QFont label5Font = SystemFont(true);
   auto* label5 = MakeLabel(appPanel_, "Label5", "Auswertung", 36, 158, 16, &label5Font);
   SetColor(label5, QPalette::WindowText, Qt::black);
-  caption("Label6", "Vantrosel", 53, 180, 15, captionFont);
-  caption("Label7", "wo", 96, 202, 15, captionFont);
-  caption("Label9", "Vergangene Zeit", 34, 224, 15, captionFont);
-  auto result = [&](const char* name, int left, int top, const QString& meaning) {
-    QLabel* label = MakeLabel(appPanel_, name, QString(), left, top, 16);
+  auto* distanceRow = caption("Label6", "Vantrosel", 53, 180, 15, captionFont);
+  auto* positionRow = caption("Label7", "wo", 96, 202, 15, captionFont);
+  auto* elapsedRow = caption("Label9", "Vergangene Zeit", 34, 224, 15, captionFont);
+  // Read as "Vantrosel bei erwarteter Geschwindigkeit: 11,4 km" or "wo bei minimaler
+  // Geschwindigkeit: km 727,9".
+  auto result = [&](const char* name, int left, int top, const QString& meaning,
+                    const QString& unitBefore, const QString& unitAfter, QLabel* row) {
+    auto* label = MakeLabel<ResultLabel>(appPanel_, name, QString(), left, top, 16);
     label->setAccessibleDescription(meaning);
+    label->SetMeaning(meaning, unitBefore, unitAfter, row);
     return label;
   };
-  label10_ = result("Label10", 128, 179, "Vantrosel bei erwarteter Strömungsgeschwindigkeit");
-  label19_ = result("Label19", 216, 179, "Vantrosel bei mindester Strömungsgeschwindigkeit");
-  label22_ = result("Label22", 304, 179, "Vantrosel bei maximaler Strömungsgeschwindigkeit");
-  label11_ = result("Label11", 128, 201, "wo bei erwarteter Strömungsgeschwindigkeit");
-  label20_ = result("Label20", 216, 201, "wo bei mindester Strömungsgeschwindigkeit");
-  label23_ = result("Label23", 304, 201, "wo bei maximaler Strömungsgeschwindigkeit");
-  label12_ = result("Label12", 128, 223, "Vergangene Zeit");
+  label10_ = result("Label10", 128, 179, "Vantrosel bei erwarteter Geschwindigkeit", "", " km",
+                    distanceRow);
+  label19_ = result("Label19", 216, 179, "Vantrosel bei minimaler Geschwindigkeit", "", " km",
+                    distanceRow);
+  label22_ = result("Label22", 304, 179, "Vantrosel bei maximaler Geschwindigkeit", "", " km",
+                    distanceRow);
+  label11_ =
+      result("Label11", 128, 201, "wo bei erwarteter Geschwindigkeit", "km ", "", positionRow);
+  label20_ =
+      result("Label20", 216, 201, "wo bei minimaler Geschwindigkeit", "km ", "", positionRow);
+  label23_ =
+      result("Label23", 304, 201, "wo bei maximaler Geschwindigkeit", "km ", "", positionRow);
+  label12_ = result("Label12", 128, 223, "Vergangene Zeit", "", "", elapsedRow);
   for (QLabel* label : {label10_, label19_, label22_}) label->setFont(SystemFont(true));
 
   // Bottom strip: the profile caption.
@@ -225,6 +241,11 @@ void TForm1::BuildLayout() {
   speedButton2_ = MakeToolButton(kamel_, "SpeedButton2", 36, "printer", "Drucken", 0);
   speedButton4_ = MakeToolButton(kamel_, "SpeedButton4", 96, "load", "Profil laden", 0);
   speedButton3_ = MakeToolButton(kamel_, "SpeedButton3", 120, "save", "Profil speichern", 0);
+  // The keys that do what these buttons do (see ConnectHandlers), told to screen readers.
+  speedButton1_->setAccessibleDescription("Tastenkürzel Strg+Q");
+  speedButton2_->setAccessibleDescription("Tastenkürzel Strg+P");
+  speedButton4_->setAccessibleDescription("Tastenkürzel Strg+O");
+  speedButton3_->setAccessibleDescription("Tastenkürzel Strg+S");
   speedButton5_ =
       MakeToolButton(kamel_, "SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3);
   datumLabel_ = MakeLabel(kamel_, "DatumLabel", "DatumLabel", 268, 4, 16);

@@ -1,9 +1,16 @@
 #include "ui/Sg/tform1_parts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <algorithm>
+
+#include "ui/common/pictures.h"
 
 namespace vantrosel {
 
@@ -48,6 +55,220 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
   }
+}
+
+namespace {
+
+class ResultAccessible final : public QAccessibleWidget {
+ public:
+  explicit ResultAccessible(ResultLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text text) const override {
+    if (text == QAccessible::Name) return Label()->AccessibleText();
+    return QAccessibleWidget::text(text);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) != 0 && Label()->RowCaption() != nullptr) {
+      if (QAccessibleInterface* caption =
+              QAccessible::queryAccessibleInterface(Label()->RowCaption())) {
+        found.append({caption, QAccessible::Label});
+      }
+    }
+    return found;
+  }
+
+ private:
+  ResultLabel* Label() const { return static_cast<ResultLabel*>(widget()); }
+};
+
+// An edit as Qt presents one to screen readers (its text, the cursor, the selection, and
+// editing), with its caption as label where the caption is not its buddy.
+class FieldAccessible final : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface {
+ public:
+  explicit FieldAccessible(FieldEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text text) const override {
+    if (text == QAccessible::Value) return Edit()->text();
+    return QAccessibleWidget::text(text);
+  }
+
+  void setText(QAccessible::Text text, const QString& value) override {
+    if (text == QAccessible::Value && !Edit()->isReadOnly()) {
+      Edit()->setText(value);
+    } else {
+      QAccessibleWidget::setText(text, value);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !Edit()->isReadOnly();
+    state.readOnly = Edit()->isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    QWidget* caption = Edit()->Caption();
+    const auto* buddyLabel = qobject_cast<const QLabel*>(caption);
+    if ((match & QAccessible::Label) != 0 && caption != nullptr &&
+        (buddyLabel == nullptr || buddyLabel->buddy() != Edit())) {
+      if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(caption)) {
+        found.append({label, QAccessible::Label});
+      }
+    }
+    return found;
+  }
+
+  // Text.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !Edit()->hasSelectedText()) return;
+    *startOffset = Edit()->selectionStart();
+    *endOffset = Edit()->selectionEnd();
+  }
+  int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) Edit()->deselect();
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) Edit()->setSelection(startOffset, endOffset - startOffset);
+  }
+  int cursorPosition() const override { return Edit()->cursorPosition(); }
+  void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+  QString text(int startOffset, int endOffset) const override {
+    return Edit()->text().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+  QRect characterRect(int offset) const override {
+    // Measured from the cursor's place, one character wide.
+    const FieldEdit* edit = Edit();
+    const QString text = edit->text();
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QRect cursor = edit->CursorPlace();
+    const int left = cursor.x() - metrics.horizontalAdvance(text.left(edit->cursorPosition())) +
+                     metrics.horizontalAdvance(text.left(offset));
+    const QRect place(left, cursor.y(), std::max(1, metrics.horizontalAdvance(text.mid(offset, 1))),
+                      cursor.height());
+    return QRect(edit->mapToGlobal(place.topLeft()), place.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    Edit()->setCursorPosition(endIndex);
+    Edit()->setCursorPosition(startIndex);
+  }
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return QString();
+  }
+
+  // Editing.
+  void deleteText(int startOffset, int endOffset) override {
+    const QString text = Edit()->text();
+    Edit()->setText(text.left(startOffset) + text.mid(endOffset));
+  }
+  void insertText(int offset, const QString& text) override {
+    const QString was = Edit()->text();
+    Edit()->setText(was.left(offset) + text + was.mid(offset));
+  }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    const QString was = Edit()->text();
+    Edit()->setText(was.left(startOffset) + text + was.mid(endOffset));
+  }
+
+ private:
+  FieldEdit* Edit() const { return static_cast<FieldEdit*>(widget()); }
+};
+
+QAccessibleInterface* PartsAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(ResultLabel::staticMetaObject.className())) {
+    if (auto* label = qobject_cast<ResultLabel*>(object)) return new ResultAccessible(label);
+  }
+  if (className == QLatin1String(FieldEdit::staticMetaObject.className())) {
+    if (auto* edit = qobject_cast<FieldEdit*>(object)) return new FieldAccessible(edit);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallPartsAccessibility() {
+  // Asked for only while a screen reader is active; installed once.
+  static const bool installed = [] {
+    QAccessible::installFactory(PartsAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+void ResultLabel::SetMeaning(const QString& meaning, const QString& unitBefore,
+                             const QString& unitAfter, QLabel* rowCaption) {
+  meaning_ = meaning;
+  unitBefore_ = unitBefore;
+  unitAfter_ = unitAfter;
+  rowCaption_ = rowCaption;
+}
+
+QString ResultLabel::AccessibleText() const {
+  if (text().isEmpty()) return meaning_;
+  return meaning_ + QStringLiteral(": ") + unitBefore_ + text() + unitAfter_;
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+  QStylePainter painter(this);
+  const double scale = VectorDeviceScale(painter);
+  if (scale <= 0) {
+    painter.end();
+    QToolButton::paintEvent(event);
+    return;
+  }
+  // The style draws the button without its picture; the picture goes where the style puts
+  // it (centred in the label inside the frame, shifted while pressed), from a sharp variant.
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  const QIcon picture = option.icon;
+  option.icon = QIcon();
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  if (picture.isNull()) return;
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+  QRect label = rect().adjusted(frame, frame, -frame, -frame);
+  if ((option.state & (QStyle::State_Sunken | QStyle::State_On)) != 0) {
+    label.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  }
+  const QSize size = iconSize().boundedTo(rect().size());
+  const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled
+                           : (option.state & QStyle::State_MouseOver) != 0 &&
+                                   (option.state & QStyle::State_AutoRaise) != 0
+                               ? QIcon::Active
+                               : QIcon::Normal;
+  const QPixmap pixels = picture.pixmap(size, scale, mode, isChecked() ? QIcon::On : QIcon::Off);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, label), pixels);
 }
 
 Bevel::Bevel(QWidget* parent) : QFrame(parent) {

@@ -1,9 +1,12 @@
 #pragma once
 // Small pieces of the main window's layout: labels that fit their text, captions
-// that can be clicked, and the etched divider lines.
+// that can be clicked, tool buttons and the etched divider lines.
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
 
 #include "ui/common/widget_parts.h"
 
@@ -27,6 +30,52 @@ class CaptionLabel final : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Lets screen readers see the fields and results below as what they are; once is enough.
+void InstallPartsAccessibility();
+
+// An input field. Screen readers find it labelled by its caption, also where the caption
+// names a group of fields and can be the buddy of only one of them.
+class FieldEdit final : public QLineEdit {
+  Q_OBJECT
+ public:
+  using QLineEdit::QLineEdit;
+  void SetCaption(QWidget* caption) { caption_ = caption; }
+  QWidget* Caption() const { return caption_; }
+  QRect CursorPlace() const { return cursorRect(); }
+
+ private:
+  QPointer<QWidget> caption_;
+};
+
+// A result: screen readers read what it is along with the value it shows ("Vergangene Zeit:
+// 1:05"), labelled by its row's caption. The name follows the text on demand, so showing a
+// new result costs nothing while no screen reader is active.
+class ResultLabel final : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+  // meaning: what the result is; unitBefore and unitAfter frame the value ("km ", " km").
+  void SetMeaning(const QString& meaning, const QString& unitBefore, const QString& unitAfter,
+                  QLabel* rowCaption);
+  QString AccessibleText() const;
+  QLabel* RowCaption() const { return rowCaption_; }
+
+ private:
+  QString meaning_, unitBefore_, unitAfter_;
+  QLabel* rowCaption_ = nullptr;
+};
+
+// A tool button as the style draws it; onto a printer its picture comes from the variant that
+// matches the printer's resolution instead of the screen's.
+class PictureButton final : public QToolButton {
+  Q_OBJECT
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A divider drawn as an etched line along its top edge; the rest of it is see-through.

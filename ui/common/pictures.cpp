@@ -1,42 +1,137 @@
 #include "ui/common/pictures.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QIconEngine>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QString>
-#include <initializer_list>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 namespace vantrosel {
 namespace {
 
-// One picture of size x size pixels, four bytes each (RGBA, premultiplied), row by row; a
-// null pixmap if the resource is missing or of another size.
-QPixmap RawPicture(QLatin1String name, int size) {
-  const QResource resource(QStringLiteral(":/icons/%1-%2.rgba").arg(name).arg(size));
+// One picture of size x size pixels, one 32-bit word each (premultiplied ARGB in the machine's
+// byte order), row by row; a null pixmap if the resource is missing or of another size.
+QPixmap RawPicture(const QString& name, int size) {
+  const QResource resource(QStringLiteral(":/icons/%1-%2.argb").arg(name).arg(size));
   // The pictures are stored uncompressed, so this points into the executable, copying nothing.
   const QByteArray bytes = resource.uncompressedData();
   if (bytes.size() != qsizetype{size} * size * 4) return QPixmap();
-  const QImage pixels(reinterpret_cast<const uchar*>(bytes.constData()), size, size, size * 4,
-                      QImage::Format_RGBA8888_Premultiplied);
-  // Converted to the screen's own format, a copy that no longer needs bytes.
-  return QPixmap::fromImage(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  // Already in the format pixmaps are drawn in: the pixmap takes a plain copy.
+  return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(bytes.constData()), size, size,
+                                   size * 4, QImage::Format_ARGB32_Premultiplied));
 }
 
-// One icon of fixed sizes: the icon takes the size asked for, or scales the nearest one.
-QIcon Sized(QLatin1String name, std::initializer_list<int> sizes) {
-  QIcon icon;
-  for (const int size : sizes) {
-    const QPixmap picture = RawPicture(name, size);
-    if (!picture.isNull()) icon.addPixmap(picture);
+// The greyed (or otherwise marked) look the style gives a picture in another mode than Normal.
+QPixmap InMode(const QPixmap& normal, QIcon::Mode mode) {
+  if (mode == QIcon::Normal ||
+      qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    return normal;
   }
-  return icon;
+  QStyleOption option;
+  option.palette = QApplication::palette();
+  return QApplication::style()->generatedIconPixmap(mode, normal, &option);
 }
+
+// A picture in compiled variants of fixed sizes, each unpacked when first asked for: the icon
+// gives the smallest variant that covers the size asked for, scaled down to it when larger,
+// and the largest where none covers it.
+class CompiledPicture final : public QIconEngine {
+ public:
+  CompiledPicture(QString name, QList<int> sizes) : name_(std::move(name)), sizes_(sizes) {
+    std::sort(sizes_.begin(), sizes_.end());
+  }
+
+  QIconEngine* clone() const override { return new CompiledPicture(*this); }
+  QString key() const override { return QStringLiteral("VantroselCompiledPicture"); }
+  bool isNull() override { return sizes_.isEmpty(); }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int size : sizes_) sizes.append(QSize(size, size));
+    return sizes;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    if (sizes_.isEmpty()) return QSize();
+    const int variant = VariantFor(size);
+    return QSize(variant, variant).boundedTo(size);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    if (sizes_.isEmpty() || size.isEmpty()) return QPixmap();
+    const int variant = VariantFor(size);
+    QPixmap picture = Variant(variant, mode);
+    const QSize fitted = QSize(variant, variant).boundedTo(size);
+    if (picture.size() != fitted) {
+      picture = picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return picture;
+  }
+
+  // size is in device pixels already; the icon sets the pixel ratio of what comes back.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+    return pixmap(size, mode, state);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const double vector = VectorDeviceScale(*painter);
+    const qreal ratio = vector > 0 ? vector : painter->device()->devicePixelRatio();
+    QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+    picture.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, picture);
+  }
+
+ private:
+  int VariantFor(const QSize& size) const {
+    const int wanted = std::max(size.width(), size.height());
+    for (const int variant : sizes_) {
+      if (variant >= wanted) return variant;
+    }
+    return sizes_.back();
+  }
+
+  QPixmap Variant(int size, QIcon::Mode mode) {
+    const auto key = std::pair{size, static_cast<int>(mode)};
+    if (const auto found = unpacked_.find(key); found != unpacked_.end()) return found->second;
+    QPixmap picture = InMode(
+        mode == QIcon::Normal ? RawPicture(name_, size) : Variant(size, QIcon::Normal), mode);
+    // The large icon sizes go to the window manager once; only what is drawn again is kept.
+    if (size <= kLargestKept) unpacked_.emplace(key, picture);
+    return picture;
+  }
+
+  static constexpr int kLargestKept = 64;
+  QString name_;
+  QList<int> sizes_;
+  std::map<std::pair<int, int>, QPixmap> unpacked_;
+};
 
 }  // namespace
 
-QIcon ToolPicture(QLatin1String name) { return Sized(name, {16, 32}); }
+QIcon ToolPicture(QLatin1String name) {
+  return QIcon(new CompiledPicture(QString(name), {16, 24, 32, 48}));
+}
 
-QIcon ProgramIcon() { return Sized(QLatin1String("vantrosel"), {16, 32, 64}); }
+QIcon ProgramIcon() {
+  return QIcon(new CompiledPicture(QStringLiteral("vantrosel"), {16, 32, 48, 64, 128, 256}));
+}
+
+double VectorDeviceScale(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  if (engine == nullptr || engine->type() == QPaintEngine::Raster) return 0;
+  const QTransform transform = painter.deviceTransform();
+  return std::max(std::hypot(transform.m11(), transform.m12()),
+                  std::hypot(transform.m21(), transform.m22()));
+}
 
 }  // namespace vantrosel

@@ -1,18 +1,74 @@
 #include "ui/common/spin_button.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+
+#include "ui/common/pictures.h"
 
 namespace vantrosel {
 namespace {
 
 constexpr int kFirstRepeatMilliseconds = 400;
 constexpr int kRepeatMilliseconds = 100;
+
+// What screen readers see of a spin button: a spin box with the value of its edit, that
+// increases and decreases as its halves do.
+class SpinButtonAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit SpinButtonAccessible(SpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text text) const override {
+    if (text == QAccessible::Value) {
+      const auto* edit = qobject_cast<const QLineEdit*>(Spin()->FocusControl());
+      return edit != nullptr ? edit->text() : QString();
+    }
+    return QAccessibleWidget::text(text);
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == increaseAction()) {
+      Spin()->UpHalf()->click();
+    } else if (action == decreaseAction()) {
+      Spin()->DownHalf()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+  QVariant currentValue() const override { return Spin()->Value(); }
+  // The value changes only by its steps or by typing into the edit.
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return Spin()->Maximum(); }
+  QVariant minimumValue() const override { return Spin()->Minimum(); }
+  QVariant minimumStepSize() const override { return Spin()->StepSize(); }
+
+ private:
+  SpinButton* Spin() const { return static_cast<SpinButton*>(widget()); }
+};
+
+QAccessibleInterface* SpinButtonAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(SpinButton::staticMetaObject.className())) {
+    if (auto* spin = qobject_cast<SpinButton*>(object)) return new SpinButtonAccessible(spin);
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -45,9 +101,24 @@ void SpinHalf::paintEvent(QPaintEvent*) {
   arrow.rect = QRect(0, 0, side, side);
   arrow.rect.moveCenter(rect().center());
   if (isDown()) arrow.rect.translate(1, 1);
-  painter.drawPrimitive(
-      direction_ == Direction::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
-      arrow);
+  const QStyle::PrimitiveElement element =
+      direction_ == Direction::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
+  if (const double scale = VectorDeviceScale(painter); scale > 0) {
+    // Styles draw arrows from small bitmaps of screen pixels; onto a printer the arrow is drawn
+    // at the printer's resolution instead.
+    QPixmap sharp((QSizeF(arrow.rect.size()) * scale).toSize());
+    sharp.setDevicePixelRatio(scale);
+    sharp.fill(Qt::transparent);
+    QStyleOption atOrigin = arrow;
+    atOrigin.rect.moveTopLeft(QPoint(0, 0));
+    {
+      QPainter sharpPainter(&sharp);
+      style()->drawPrimitive(element, &atOrigin, &sharpPainter, this);
+    }
+    painter.drawPixmap(arrow.rect, sharp);
+  } else {
+    painter.drawPrimitive(element, arrow);
+  }
 
   if (focusMarked_) {
     QStyleOptionFocusRect focus;
@@ -67,6 +138,43 @@ SpinButton::SpinButton(QWidget* parent)
   connect(down_, &QAbstractButton::clicked, this, &SpinButton::downClick);
   up_->installEventFilter(this);
   down_->installEventFilter(this);
+  connect(this, &SpinButton::valueChanged, this, [this](const QVariant& value) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(this, value);
+    QAccessible::updateAccessibility(&event);
+  });
+  // Asked for only while a screen reader is active; installed once for all spin buttons.
+  static const bool accessible = [] {
+    QAccessible::installFactory(SpinButtonAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
+}
+
+void SpinButton::SetFocusControl(QWidget* control) {
+  focusControl_ = control;
+  disconnect(valueAnnouncer_);
+  // A changed field is a changed value, whether stepped, typed or loaded.
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    valueAnnouncer_ =
+        connect(edit, &QLineEdit::textChanged, this, [this] { emit valueChanged(Value()); });
+  }
+}
+
+void SpinButton::SetValueRange(double minimum, double maximum, double step) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  step_ = step;
+}
+
+QVariant SpinButton::Value() const {
+  const auto* edit = qobject_cast<const QLineEdit*>(focusControl_.data());
+  if (edit == nullptr) return QVariant();
+  QString text = edit->text().trimmed();
+  if (text.isEmpty()) return 0.0;
+  bool ok = false;
+  const double value = text.replace(u',', u'.').toDouble(&ok);
+  return ok ? QVariant(value) : QVariant();
 }
 
 void SpinButton::SetAccessibleNames(const QString& name) {

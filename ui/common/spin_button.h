@@ -2,10 +2,12 @@
 // A spin button: an up half over a down half, each an accessible push button. A half counts
 // a click when the mouse is released over it and repeats it while held (first after 400 ms,
 // then every 100 ms). With the focus, Up and Down click their half and the space bar clicks
-// the half that has the focus.
+// the half that has the focus. Screen readers see a spin box whose value is that of the edit
+// it steps, with actions to increase and decrease it.
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace vantrosel {
@@ -32,18 +34,29 @@ class SpinButton : public QWidget {
  public:
   explicit SpinButton(QWidget* parent = nullptr);
 
-  // The edit that a mouse press on either half gives the focus to (when it can take it).
-  void SetFocusControl(QWidget* control) { focusControl_ = control; }
+  // The edit that a mouse press on either half gives the focus to (when it can take it), and
+  // whose value the spin button tells screen readers.
+  void SetFocusControl(QWidget* control);
   QWidget* FocusControl() const { return focusControl_; }
   SpinHalf* UpHalf() const { return up_; }
   SpinHalf* DownHalf() const { return down_; }
   SpinHalf* FocusedHalf() const { return focused_; }
   // Names the control and both halves for assistive technology.
   void SetAccessibleNames(const QString& name);
+  // The range and the step of the value, as screen readers tell them.
+  void SetValueRange(double minimum, double maximum, double step);
+  double Minimum() const { return minimum_; }
+  double Maximum() const { return maximum_; }
+  double StepSize() const { return step_; }
+  // The value of the edit's text (decimal comma; empty counts as 0); invalid when malformed.
+  QVariant Value() const;
 
  signals:
   void upClick();
   void downClick();
+  // The value screen readers are told of has changed (its edit's text did); announced to them
+  // while one is active.
+  void valueChanged(const QVariant& value);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +72,8 @@ class SpinButton : public QWidget {
   SpinHalf* down_;
   SpinHalf* focused_;
   QPointer<QWidget> focusControl_;
+  QMetaObject::Connection valueAnnouncer_;
+  double minimum_ = 0, maximum_ = 0, step_ = 0;
 };
 
 }  // namespace vantrosel

@@ -19,7 +19,7 @@ class SystemMessages final : public Messages {
   void Error(const QString& text) override;
 };
 
-// Qt's print dialog and the window printed as an image of its physical size.
+// Qt's print dialog and the window printed at its physical size, at the printer's resolution.
 class SystemPrinting final : public Printing {
  public:
   bool Ask(QPrinter& printer, QWidget* parent) override;

@@ -1,25 +1,36 @@
 #include "ui/common/window_printing.h"
 
 #include <QPainter>
-#include <QPixmap>
+#include <QPicture>
 #include <QPrinter>
 #include <QWidget>
 
 namespace vantrosel {
 
 bool PrintClientArea(QPrinter& printer, QWidget& clientArea) {
-  // The image as displayed, at the screen's own pixel density.
-  const QPixmap image = clientArea.grab();
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  // Small bold digits must stay sharp: no lossy compression of the image.
-  painter.setRenderHint(QPainter::LosslessImageRendering);
+  // The PDF's title and the name print queues show.
+  printer.setDocName(clientArea.window()->windowTitle());
   const double screenDpiX = clientArea.logicalDpiX() > 0 ? clientArea.logicalDpiX() : 96;
   const double screenDpiY = clientArea.logicalDpiY() > 0 ? clientArea.logicalDpiY() : 96;
-  const QRectF onPage(0, 0, clientArea.width() * printer.logicalDpiX() / screenDpiX,
-                      clientArea.height() * printer.logicalDpiY() / screenDpiY);
-  // The painter's origin is the top-left corner of the page's printable area.
-  painter.drawPixmap(onPage, image, QRectF(image.rect()));
+  // Qt renders widgets onto a printer through a bitmap; onto a picture they record their
+  // drawing itself, texts as texts, which the printer then draws at its own resolution. The
+  // scale is recorded too, so that each picture is drawn from its sharpest variant.
+  QPicture page;
+  {
+    QPainter recorder(&page);
+    recorder.scale(printer.logicalDpiX() / screenDpiX, printer.logicalDpiY() / screenDpiY);
+    clientArea.render(&recorder, QPoint(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // Small bold digits must stay sharp: no lossy compression of any picture.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  // A picture plays itself scaled from its own resolution to the printer's; its drawing is
+  // already at the printer's scale. The origin is the top-left corner of the printable area.
+  painter.scale(page.logicalDpiX() / double(printer.logicalDpiX()),
+                page.logicalDpiY() / double(printer.logicalDpiY()));
+  painter.drawPicture(0, 0, page);
   return painter.end();
 }
 
