@@ -128,7 +128,7 @@ TEST_F(ProfileDialog, ClosingTheWindowGivesCancelsResultAndKeepsTheChosenName) {
   EXPECT_EQ(state.ChosenProfileName, "Mosel");
 }
 
-TEST_F(ProfileDialog, EnterAndEscapeDoNothingOfTheirOwn) {
+TEST_F(ProfileDialog, EnterEscapeAndAltLettersDoNothingOfTheirOwn) {
   const int result = Run(1, [&] {
     ClickEntry(List(), "Rhein");
     for (QWidget* target : {static_cast<QWidget*>(&List()), static_cast<QWidget*>(&dialog)}) {
@@ -139,8 +139,13 @@ TEST_F(ProfileDialog, EnterAndEscapeDoNothingOfTheirOwn) {
     TypeNewName("Saar");
     QTest::keyClick(dialog.Edit1(), Qt::Key_Return);
     QTest::keyClick(dialog.Edit1(), Qt::Key_Escape);
+    // Alt with a letter is no text either; Ctrl+Alt is AltGr on Windows and types.
+    QTest::keyClick(dialog.Edit1(), Qt::Key_U, Qt::AltModifier);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Edit1()->text(), "Saar");
+    QTest::keyClick(dialog.Edit1(), Qt::Key_U, Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(dialog.Edit1()->text(), "Saaru");
+    dialog.Edit1()->setText("Saar");
     Click("Button2");
   });
   EXPECT_EQ(result, 2);

@@ -111,6 +111,7 @@ void TForm2::EnsureBuilt() {
   edit1_->setToolTip("Name des neuen Profils");
   edit1_->setAccessibleName("Profil:");
   edit1_->setGeometry(52, 8, 153, 24);
+  IgnoreAltLetters(edit1_);
   edit1_->hide();
   listBox1_ = new ProfileList(panel3_);
   listBox1_->setObjectName("ListBox1");

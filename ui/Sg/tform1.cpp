@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPrinter>
@@ -23,6 +22,7 @@
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
 #include "ui/common/spin_button.h"
+#include "ui/common/widget_parts.h"
 
 namespace vantrosel {
 namespace {
@@ -129,7 +129,7 @@ void TForm1::ConnectHandlers() {
   }
   for (QLineEdit* edit :
        {editzeit_, editwo_, editnorm_, editmin_, editmax_, edit1_, zeitvorgabeedit_}) {
-    edit->installEventFilter(this);
+    IgnoreAltLetters(edit);
   }
 }
 
@@ -193,14 +193,6 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched != windowHandle()) {
-    // Alt with a key is a command, never text: the edits do not take the letter.
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if ((key->modifiers() & Qt::AltModifier) != 0 && !key->text().isEmpty() &&
-        key->text().front().isPrint()) {
-      return true;
-    }
-  }
   if (watched == windowHandle() &&
       (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
     FollowOuterWidth();

@@ -1,8 +1,35 @@
 #include "ui/common/widget_parts.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
 #include <QStringList>
+#include <QWidget>
 
 namespace vantrosel {
+namespace {
+
+class AltLetterFilter final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<const QKeyEvent*>(event);
+      const Qt::KeyboardModifiers mods = key->modifiers();
+      if ((mods & Qt::AltModifier) != 0 && (mods & Qt::ControlModifier) == 0 &&
+          !key->text().isEmpty() && key->text().front().isPrint()) {
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void IgnoreAltLetters(QWidget* edit) { edit->installEventFilter(new AltLetterFilter(edit)); }
 
 // Both fonts are drawn from their outlines without hinting: text is laid out with the faces'
 // own metrics, so every auto-sized label has the same width whatever hinting the desktop

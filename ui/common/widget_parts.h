@@ -14,6 +14,10 @@ QFont SystemFont(bool bold);
 // "Times New Roman" (Liberation Serif where it is not installed) at the given pixel size.
 QFont SerifFont(int pixelSize, bool bold);
 
+// Alt with a key is a command, never text: `edit` no longer takes the letter. Ctrl+Alt stays
+// text, because Windows reports AltGr (the "@" and "€" of a German keyboard) that way.
+void IgnoreAltLetters(QWidget* edit);
+
 // A panel with a raised one-pixel bevel; an empty place leaves the geometry to the caller.
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place = QRect());
 
