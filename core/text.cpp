@@ -42,12 +42,6 @@ std::string CutToCharacters(std::string_view text, std::size_t maxCharacters) {
   return std::string(text.substr(0, i));
 }
 
-std::size_t CountCharacters(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) i += DecodeUtf8At(text, i).length;
-  return count;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};

@@ -25,9 +25,6 @@ Utf8Character DecodeUtf8At(std::string_view text, std::size_t index);
 // a cut never splits a valid character.
 std::string CutToCharacters(std::string_view text, std::size_t maxCharacters);
 
-// Number of characters in a UTF-8 text, counted as CutToCharacters counts them.
-std::size_t CountCharacters(std::string_view text);
-
 // The text without leading and trailing spaces (only the space character is a blank).
 std::string_view TrimBlanks(std::string_view text);
 
