@@ -4,9 +4,10 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/whole_file.h"
 
 namespace vantrosel {
 namespace {
@@ -20,7 +21,7 @@ class InstallLocation : public ::testing::Test {
   fs::path Root() const { return dir_.path().toStdString(); }
   void MakeFile(const fs::path& relative) {
     fs::create_directories((Root() / relative).parent_path());
-    std::ofstream(Root() / relative) << "[Desktop Entry]\n";
+    testing::WriteFile(Root() / relative, "[Desktop Entry]\n");
   }
   void MakeDir(const fs::path& relative) { fs::create_directories(Root() / relative); }
 

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,8 +87,8 @@ TEST(InstalledCopy, saves_a_profile_and_finds_it_again_after_a_restart_in_its_ow
     fs::create_directories(root / "home/.config");
     if (layout.withDesktopEntry) {
       fs::create_directories(root / "usr/share/applications");
-      std::ofstream(root / "usr/share/applications" / (std::string(kDesktopId) + ".desktop"))
-          << "[Desktop Entry]\n";
+      testing::WriteFile(root / "usr/share/applications" / (std::string(kDesktopId) + ".desktop"),
+                         "[Desktop Entry]\n");
     }
     TreePlaces places(root / layout.exeDir, root / "home");
     testing::FakeClock clock;

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
-#include <fstream>
-#include <iterator>
 
 namespace vantrosel::testing {
 
@@ -63,17 +61,6 @@ ModalWatchdog::ModalWatchdog(int milliseconds) : limit_(milliseconds) {
     }
   });
   poll_.start();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace vantrosel::testing

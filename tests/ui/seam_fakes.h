@@ -1,7 +1,7 @@
 #pragma once
 // Fakes for the seams every window test hands in: a clock that stands still, recorded message
 // boxes, no printing, places in a temporary folder, a watchdog against modal windows that stay
-// open, and whole-file helpers for fixtures.
+// open; the whole-file helpers come along.
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/whole_file.h"
 #include "ui/common/seams.h"
 
 class QWidget;
@@ -72,9 +73,5 @@ class ModalWatchdog {
   qint64 since_ = 0;
   int limit_;
 };
-
-// Whole-file helpers for fixtures: bytes in, bytes out.
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace vantrosel::testing
