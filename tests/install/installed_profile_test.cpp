@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/seam_fakes.h"
+#include "tests/ui/test_support.h"
 #include "ui/Sg/tform1.h"
 #include "ui/common/install_location.h"
 #include "ui/common/program_state.h"
@@ -96,7 +96,7 @@ TEST(InstalledCopy, saves_a_profile_and_finds_it_again_after_a_restart_in_its_ow
     testing::RecordingMessages messages;
     testing::NoPrinting printing;
     const Seams seams{clock, messages, printing, places};
-    testing::ModalWatchdog watchdog;
+    testing::ModalDriver modals;
 
     {  // First run: type two values and save them as the new profile "Rhein".
       ProgramState state;

@@ -8,12 +8,11 @@ add_executable(vantrosel_main_window_tests
   spin_button_test.cpp
   message_box_test.cpp
   print_dialog_test.cpp
-  profile_test_support.cpp
   main_window_profiles_test.cpp
   german_test.cpp
   label_fit_test.cpp
 )
-target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main vantrosel_seam_fakes
+target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main vantrosel_ui_test_support
                       Qt6::Test Qt6::Svg)
 # The pictures are checked against their SVGs, rendered as the build renders them.
 target_compile_definitions(vantrosel_main_window_tests PRIVATE

@@ -17,10 +17,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Saved with "fest" at 14:30 on Monday, 8 January 1996, 14:42.
-const std::string kRhein =
-    "[Rhein]\nNormal=6,5\nMin=3\nMax=7\nVon wo=716,4\nOffset=10\nVorgabezeit=14:30\n"
-    "Von Zeit=12:15\nJetzt=0\nFest=1\nDatum=Montag, 8. Januar 1996\nZeit=14:42\n";
+using testing::kRheinSection;
 const std::string kMosel =
     "[Mosel]\nNormal=4\nMin=2,5\nMax=5\nVon wo=201,3\nOffset=0\nVorgabezeit=16:00\n"
     "Von Zeit=15:07\nJetzt=0\nFest=1\nDatum=Dienstag, 9. Januar 1996\nZeit=15:07\n";
@@ -71,7 +68,7 @@ class ProfileButtons : public MainWindowTest {
 // Loading
 
 TEST_F(ProfileButtons, TheOnlyListedProfileLoadsWithoutAskingAndNamesItselfInTheCaption) {
-  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Start(true);
   state.ChosenProfileName = "Mosel";  // left over from an earlier use of the dialog
   Click("SpeedButton4");
@@ -109,7 +106,8 @@ TEST_F(ProfileButtons, WithoutAnyFileTheLoadButtonLoadsDefaultAndSaysSo) {
 }
 
 TEST_F(ProfileButtons, WithSeveralNamesTheDialogAsksAndTheChoiceIsLoaded) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\nMosel=1\n\n" + kRhein + kMosel);
+  WriteFile(places.BesideFile(),
+            "[Profile]\nDefault=1\nRhein=1\nMosel=1\n\n" + kRheinSection + kMosel);
   Start(true);
   Choose("Mosel");
   Click("SpeedButton4");
@@ -128,7 +126,7 @@ TEST_F(ProfileButtons, WithSeveralNamesTheDialogAsksAndTheChoiceIsLoaded) {
 }
 
 TEST_F(ProfileButtons, CancellingTheLoadChangesNoInputAndKeepsTheCaption) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
   Paste("editnorm", "9");
   const auto inputs = std::make_tuple(state.DriftInputs.SpeedNormal, state.DriftInputs.UseNow,
@@ -148,7 +146,7 @@ TEST_F(ProfileButtons, CancellingTheLoadChangesNoInputAndKeepsTheCaption) {
 
 TEST_F(ProfileButtons, LoadingDefaultFromTheDialogReadsOnlyItsFiveNumbers) {
   WriteFile(places.BesideFile(),
-            "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein +
+            "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection +
                 "[Default]\nNormal=8\nMin=4\nMax=9\nVon wo=300\nOffset=5\nVorgabezeit=1:00\n"
                 "Von Zeit=2:00\nJetzt=0\nFest=1\nDatum=Freitag, 5. Januar 1996\nZeit=1:00\n");
   Start(true);
@@ -217,7 +215,7 @@ TEST_F(ProfileButtons, AStoredValueThatDoesNotConvertBecomesMinusOne) {
 }
 
 TEST_F(ProfileButtons, TheLoadButtonDoesNothingWhileALoadIsRunning) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
   dialog.script = [this](ProgramState& s) {
     EXPECT_TRUE(s.ProfileLoadBusy);
@@ -234,7 +232,7 @@ TEST_F(ProfileButtons, TheLoadButtonDoesNothingWhileALoadIsRunning) {
 TEST_F(ProfileButtons, EveryLoadSettlesWhichFileIsUsed) {
   // A bare file with a speed for "Default" serves the start-up load ...
   WriteFile(places.BareFile(), "[Default]\nNormal=3\n");
-  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Start(true);
   EXPECT_EQ(state.ProfileFileName, "vantrosel.INI");
   EXPECT_EQ(Edit("editnorm")->text(), "3");
@@ -245,7 +243,7 @@ TEST_F(ProfileButtons, EveryLoadSettlesWhichFileIsUsed) {
 }
 
 TEST_F(ProfileButtons, WithoutADialogSeveralNamesCountAsCancel) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
   form->SetProfileDialog(nullptr);
   Click("SpeedButton4");
@@ -374,7 +372,7 @@ TEST_F(ProfileButtons, AProfileSavedInJetztLoadsAsFestAtTheClockTimeOfSaving) {
 
 TEST_F(ProfileButtons, SavingOverAProfileKeepsItsKeysInPlaceAndMovesTheIndexToTheEnd) {
   WriteFile(places.BesideFile(),
-            "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein + "Extra=bleibt\n\n" + kMosel);
+            "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection + "Extra=bleibt\n\n" + kMosel);
   Start(true);
   Paste("editnorm", "9");
   Choose("Rhein");
@@ -398,7 +396,7 @@ TEST_F(ProfileButtons, ACancelledSaveWritesNothing) {
 }
 
 TEST_F(ProfileButtons, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
-  const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein;
+  const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection;
   struct Failure {
     const char* how;
     bool readOnly;
@@ -439,7 +437,7 @@ TEST_F(ProfileButtons, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
 // Editing
 
 TEST_F(ProfileButtons, TheEditButtonOpensTheDialogInEditModeWithTheListedNames) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
   state.ChosenProfileName = "Rhein";
   dialog.script = [](ProgramState& s) {
@@ -454,7 +452,7 @@ TEST_F(ProfileButtons, TheEditButtonOpensTheDialogInEditModeWithTheListedNames) 
   EXPECT_TRUE(state.ProfileNames.empty());
   // Nothing is loaded and nothing written.
   EXPECT_EQ(Edit("editnorm")->text(), "5");
-  EXPECT_EQ(ReadFile(places.BesideFile()), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  EXPECT_EQ(ReadFile(places.BesideFile()), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "profiles/profile_file.h"
 #include "profiles/profile_names.h"
-#include "tests/ui/profile_test_support.h"
+#include "tests/ui/test_support.h"
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/delete_profile.h"
 #include "ui/Profs/tform2.h"
@@ -27,7 +27,7 @@ using testing::ClickEntry;
 using testing::Entries;
 using Names = std::vector<std::string>;
 
-class ProfileDialog : public ::testing::Test {
+class ProfileDialog : public ::testing::Test, protected testing::SeamFakes<> {
  protected:
   ProfileDialog() {
     dialog.SetViewer(&viewer);
@@ -37,7 +37,7 @@ class ProfileDialog : public ::testing::Test {
 
   int Run(std::uint8_t mode, const std::function<void()>& steps) {
     state.ProfileDialogMode = mode;
-    return script.Run(dialog, steps);
+    return modals.Run(dialog, steps);
   }
   void Click(const char* button) { Button(dialog, button)->click(); }
   void TypeNewName(const QString& text) {
@@ -55,14 +55,9 @@ class ProfileDialog : public ::testing::Test {
   }
 
   ProgramState state;
-  testing::FakeClock clock;
-  testing::RecordingMessages messages;
-  testing::NoPrinting printing;
-  testing::TempPlaces places;
-  Seams seams{clock, messages, printing, places};
   TForm2 dialog{state, seams};
   TForm3 viewer{state, seams, &dialog};
-  testing::ModalScript script;
+  testing::ModalDriver modals;
 };
 
 TEST(ProfileNameLookup, IgnoresTheCaseOfAToZOnly) {
@@ -444,7 +439,7 @@ TEST_F(ProfileDialog, ViewingNothingIsRefused) {
 TEST_F(ProfileDialog, ViewingShowsTheSelectionAndReturnsToTheDialogAsItWas) {
   Run(0, [&] {
     ClickEntry(List(), "Rhein");
-    script.OnNextModal(
+    modals.OnNextModal(
         [&](QWidget* shown) {
           EXPECT_EQ(shown, &viewer);
           EXPECT_EQ(viewer.windowTitle(), "Profil \"Rhein\"");
@@ -466,7 +461,7 @@ TEST_F(ProfileDialog, ViewingATypedListedNameShowsItAsTypedBeforeTheSelection) {
   Run(1, [&] {
     ClickEntry(List(), "Rhein");
     TypeNewName("default");
-    script.OnNextModal(
+    modals.OnNextModal(
         [&](QWidget*) {
           EXPECT_EQ(viewer.windowTitle(), "Profil \"default\"");
           viewer.close();
