@@ -17,7 +17,7 @@ target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main
 # The pictures are checked against their SVGs, rendered as the build renders them.
 target_compile_definitions(vantrosel_main_window_tests PRIVATE
                            VANTROSEL_ICON_DIR="${PROJECT_SOURCE_DIR}/ui/common/icons")
-gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60
+gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 # The pictures once more on screens at 150 % and at 300 %.
 foreach(scale IN ITEMS 1.5 3)

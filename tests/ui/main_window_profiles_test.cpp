@@ -177,28 +177,32 @@ TEST_F(ProfileButtons, ANameThatDiffersFromDefaultOnlyInCaseLoadsAllElevenKeys) 
 }
 
 struct Flags {
+  const char* name;
   const char* lines;
   bool jetzt, fest, useNow;
 };
 
-TEST_F(ProfileButtons, TheTwoFlagsAreAppliedJetztFirstThenFest) {
-  const Flags cases[] = {
-      {"Jetzt=1\nFest=1\n", false, true, false},
-      {"Jetzt=0\nFest=0\n", false, false, true},  // neither checked; the mode stays as it was
-      {"Jetzt=1\nFest=0\n", true, false, true},
-      {"", true, false, true},
-  };
-  for (const Flags& c : cases) {
-    SCOPED_TRACE(c.lines);
-    form.reset();
-    WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n[Rhein]\n" + std::string(c.lines));
-    Start(true);
-    Click("SpeedButton4");
-    EXPECT_EQ(Radio("radiojetzt")->isChecked(), c.jetzt);
-    EXPECT_EQ(Radio("radiofest")->isChecked(), c.fest);
-    EXPECT_EQ(state.DriftInputs.UseNow, c.useNow);
-  }
+const Flags kFlags[] = {
+    {"BothSet", "Jetzt=1\nFest=1\n", false, true, false},
+    {"NeitherSet", "Jetzt=0\nFest=0\n", false, false, true},  // neither checked; the mode stays
+    {"OnlyJetzt", "Jetzt=1\nFest=0\n", true, false, true},
+    {"NeitherStored", "", true, false, true},
+};
+
+class ProfileFlags : public ProfileButtons, public ::testing::WithParamInterface<Flags> {};
+
+TEST_P(ProfileFlags, TheTwoFlagsAreAppliedJetztFirstThenFest) {
+  const Flags& c = GetParam();
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n[Rhein]\n" + std::string(c.lines));
+  Start(true);
+  Click("SpeedButton4");
+  EXPECT_EQ(Radio("radiojetzt")->isChecked(), c.jetzt);
+  EXPECT_EQ(Radio("radiofest")->isChecked(), c.fest);
+  EXPECT_EQ(state.DriftInputs.UseNow, c.useNow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileFlags, ::testing::ValuesIn(kFlags),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ProfileButtons, AStoredValueThatDoesNotConvertBecomesMinusOne) {
   WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n[Rhein]\nNormal=x\nVon Zeit=7:60\n");
@@ -317,40 +321,44 @@ TEST_F(ProfileButtons, TheFirstSaveWritesTheIndexThenTheProfileWithItsElevenKeys
   EXPECT_EQ(Caption(), "aktuelles Profil");  // saving changes nothing in the window
 }
 
-TEST_F(ProfileButtons, TheFixedTimeSavedIsTheClockShownUnlessDefaultOrFest) {
-  struct Case {
-    const char* profile;
-    bool fest;
-    const char* saved;
+struct FixedTime {
+  const char* name;
+  const char* profile;
+  bool fest;
+  const char* saved;
+};
+
+const FixedTime kFixedTimes[] = {
+    {"RheinJetzt", "Rhein", false, "9:07"},  // the clock as shown when the dialog closed
+    {"RheinFest", "Rhein", true, "8:00"},
+    {"DefaultJetzt", "Default", false, "8:00"},
+};
+
+class SavedFixedTime : public ProfileButtons, public ::testing::WithParamInterface<FixedTime> {};
+
+TEST_P(SavedFixedTime, TheFixedTimeSavedIsTheClockShownUnlessDefaultOrFest) {
+  const FixedTime& c = GetParam();
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(9, 5));
+  Start(true);
+  Paste("zeitvorgabeedit", "8:00");
+  if (c.fest) QTest::mouseClick(Radio("radiofest"), Qt::LeftButton);
+  const std::string profile = c.profile;
+  dialog.script = [this, profile](ProgramState& s) {
+    clock.now = clock.now.addSecs(120);
+    form->Timer1Timer();  // a tick while the dialog is open
+    if (profile != "Default") s.ProfileNames.push_back(profile);
+    s.ChosenProfileName = profile == "Default" ? "" : profile;  // none chosen: "Default"
+    return 1;
   };
-  const Case cases[] = {
-      {"Rhein", false, "9:07"},  // "jetzt": the clock as shown when the dialog closed
-      {"Rhein", true, "8:00"},
-      {"Default", false, "8:00"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.profile) + (c.fest ? " fest" : " jetzt"));
-    form.reset();
-    std::filesystem::remove(places.BesideFile());
-    clock.now = QDateTime(QDate(1996, 1, 8), QTime(9, 5));
-    Start(true);
-    Paste("zeitvorgabeedit", "8:00");
-    if (c.fest) QTest::mouseClick(Radio("radiofest"), Qt::LeftButton);
-    const std::string profile = c.profile;
-    dialog.script = [this, profile](ProgramState& s) {
-      clock.now = clock.now.addSecs(120);
-      form->Timer1Timer();  // a tick while the dialog is open
-      if (profile != "Default") s.ProfileNames.push_back(profile);
-      s.ChosenProfileName = profile == "Default" ? "" : profile;  // none chosen: "Default"
-      return 1;
-    };
-    Click("SpeedButton3");
-    EXPECT_EQ(Value(c.profile, "Vorgabezeit"), c.saved);
-    EXPECT_EQ(Value(c.profile, "Jetzt"), "0");
-    EXPECT_EQ(Value(c.profile, "Fest"), "1");
-    EXPECT_EQ(Value(c.profile, "Zeit"), "9:07");
-  }
+  Click("SpeedButton3");
+  EXPECT_EQ(Value(c.profile, "Vorgabezeit"), c.saved);
+  EXPECT_EQ(Value(c.profile, "Jetzt"), "0");
+  EXPECT_EQ(Value(c.profile, "Fest"), "1");
+  EXPECT_EQ(Value(c.profile, "Zeit"), "9:07");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SavedFixedTime, ::testing::ValuesIn(kFixedTimes),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ProfileButtons, AProfileSavedInJetztLoadsAsFestAtTheClockTimeOfSaving) {
   clock.now = QDateTime(QDate(1996, 1, 8), QTime(14, 42));
@@ -395,43 +403,48 @@ TEST_F(ProfileButtons, ACancelledSaveWritesNothing) {
   EXPECT_TRUE(messages.errors.empty());
 }
 
-TEST_F(ProfileButtons, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
+struct Failure {
+  const char* how;
+  bool readOnly;
+  const char* name;
+};
+
+// The second fails only at the profile's section, after the index has been rewritten.
+const Failure kFailures[] = {{"AReadOnlyFile", true, "Mosel"},
+                             {"ASectionNameTheFileCannotHold", false, "Mosel]x"}};
+
+class FailedSave : public ProfileButtons, public ::testing::WithParamInterface<Failure> {
+ protected:
+  // The temporary folder goes with the fixture; the file in it is made writable for that.
+  ~FailedSave() override { ::chmod(places.BesideFile().c_str(), 0644); }
+};
+
+TEST_P(FailedSave, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
+  const Failure& f = GetParam();
   const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection;
-  struct Failure {
-    const char* how;
-    bool readOnly;
-    std::string name;
-  };
-  // The second fails only at the profile's section, after the index has been rewritten.
-  const Failure failures[] = {{"a read-only file", true, "Mosel"},
-                              {"a section name the file cannot hold", false, "Mosel]x"}};
-  for (const Failure& f : failures) {
-    SCOPED_TRACE(f.how);
-    form.reset();
-    messages.errors.clear();
-    ::chmod(places.BesideFile().c_str(), 0644);
-    WriteFile(places.BesideFile(), before);
-    if (f.readOnly) {
-      ASSERT_EQ(::chmod(places.BesideFile().c_str(), 0444), 0);
-    }
-    Start(true);
-    Paste("editnorm", "9");
-    SaveAsNew(f.name);
-    Click("SpeedButton3");
-    // A refused name has no cause of its own; the read-only file says why.
-    const std::string cause = f.readOnly ? "\nDie Datei oder ihr Ordner ist schreibgeschützt." : "";
-    EXPECT_EQ(messages.errors,
-              Texts{"Kann nicht nach " + places.BesideFile().string() + " schreiben." + cause});
-    EXPECT_EQ(ReadFile(places.BesideFile()), before);
-    EXPECT_TRUE(state.ProfileNames.empty());
-    // The window goes on as before.
-    EXPECT_EQ(Edit("editnorm")->text(), "9");
-    EXPECT_EQ(Caption(), "aktuelles Profil");
-    Paste("editnorm", "8");
-    EXPECT_EQ(state.DriftInputs.SpeedNormal, 80);
+  WriteFile(places.BesideFile(), before);
+  if (f.readOnly) {
+    ASSERT_EQ(::chmod(places.BesideFile().c_str(), 0444), 0);
   }
-  ::chmod(places.BesideFile().c_str(), 0644);
+  Start(true);
+  Paste("editnorm", "9");
+  SaveAsNew(f.name);
+  Click("SpeedButton3");
+  // A refused name has no cause of its own; the read-only file says why.
+  const std::string cause = f.readOnly ? "\nDie Datei oder ihr Ordner ist schreibgeschützt." : "";
+  EXPECT_EQ(messages.errors,
+            Texts{"Kann nicht nach " + places.BesideFile().string() + " schreiben." + cause});
+  EXPECT_EQ(ReadFile(places.BesideFile()), before);
+  EXPECT_TRUE(state.ProfileNames.empty());
+  // The window goes on as before.
+  EXPECT_EQ(Edit("editnorm")->text(), "9");
+  EXPECT_EQ(Caption(), "aktuelles Profil");
+  Paste("editnorm", "8");
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, 80);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedSave, ::testing::ValuesIn(kFailures),
+                         [](const auto& row) { return std::string(row.param.how); });
 
 // ---------------------------------------------------------------------------------------
 // Editing

@@ -7,7 +7,7 @@ add_executable(vantrosel_profile_window_tests
 )
 target_link_libraries(vantrosel_profile_window_tests PRIVATE vantrosel_qt_test_main
                       vantrosel_ui_test_support Qt6::Test)
-gtest_discover_tests(vantrosel_profile_window_tests DISCOVERY_TIMEOUT 60
+gtest_discover_tests(vantrosel_profile_window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
 # Screenshots of the dialog and the viewer under Xvfb: scripts/screenshot-dialogs.sh.
