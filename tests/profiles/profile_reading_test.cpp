@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "1"},
         ReadCase{"no section of that name", "[A]\nk=1\n", "B", "k", kDefault},
         ReadCase{"an empty section name finds nothing", "[]\nk=1\n", "", "k", kDefault},
-        ReadCase{"an empty file", "", "A", "k", kDefault}));
+        ReadCase{"an empty file", "", "A", "k", kDefault}),
+    [](const auto& row) { return testing::SentenceName(row.param.rule); });
 
 TEST(ProfileFileReading, AMissingFileOrDirectoryGivesTheDefault) {
   TempProfileDir dir;

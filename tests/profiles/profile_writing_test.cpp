@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"removing a missing section changes nothing", "[A]\r\na=1", Remove("B"),
                    "[A]\r\na=1"},
         ChangeCase{"removing from a missing file creates none", "<missing>", Remove("B"),
-                   "<missing>"}));
+                   "<missing>"}),
+    [](const auto& row) { return testing::SentenceName(row.param.what); });
 
 TEST(ProfileFileWriting, AChangeIsSeenByAnyLaterReader) {
   TempProfileDir dir;
@@ -246,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a value with a character Windows-1252 lacks", EditWrite("A", "k", "5Ω")},
         RefusedCase{"a key with a character Windows-1252 lacks", EditWrite("A", "Żółw", "1")},
         RefusedCase{"a section with a character Windows-1252 lacks", EditWrite("Łódź", "k", "1")},
-        RefusedCase{"a value that is not UTF-8", EditWrite("A", "k", "5\xFF")}));
+        RefusedCase{"a value that is not UTF-8", EditWrite("A", "k", "5\xFF")}),
+    [](const auto& row) { return testing::SentenceName(row.param.what); });
 
 // What a Windows-1252 file refuses, a UTF-8 file holds; the refusal names the character.
 TEST(ProfileFileWriting, TextTheFileCannotHoldIsRefusedByNameAndOnlyThere) {

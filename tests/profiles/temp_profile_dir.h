@@ -1,5 +1,6 @@
 #pragma once
-// A fresh directory per test, and runs in a child process; the whole-file helpers come along.
+// A fresh directory per test, and runs in a child process; the whole-file helpers and
+// the row names come along.
 
 #include <filesystem>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/row_names.h"
 #include "tests/support/whole_file.h"
 
 namespace vantrosel::testing {

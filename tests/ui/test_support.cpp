@@ -131,17 +131,4 @@ void Type(QLineEdit& edit, const QString& text) {
   }
 }
 
-std::string RowName(std::initializer_list<std::string_view> parts) {
-  std::string name;
-  for (const std::string_view part : parts) {
-    if (!name.empty()) name += '_';
-    if (part.empty()) name += "empty";
-    for (const char c : part) {
-      const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-      name += plain ? c : '_';
-    }
-  }
-  return name;
-}
-
 }  // namespace vantrosel::testing

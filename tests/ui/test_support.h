@@ -1,19 +1,18 @@
 #pragma once
 // What every window test shares: the four seam fakes in one struct, one driver for real modal
 // runs, a user's clicks and keys, and the worked example's "Rhein" profile. The whole-file
-// helpers come along.
+// helpers and the row names come along.
 
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "tests/support/row_names.h"
 #include "tests/support/whole_file.h"
 #include "ui/common/seams.h"
 
@@ -112,10 +111,6 @@ std::vector<std::string> Entries(const QListWidget& list);
 void TypeText(QWidget& widget, const QString& text);
 // Replaces a field's text as a user does: select all, then type the new text (or delete).
 void Type(QLineEdit& edit, const QString& text);
-
-// A table row's name for a parameterised test: the parts joined by "_", every character a test
-// name cannot hold written as "_", an empty part as "empty".
-std::string RowName(std::initializer_list<std::string_view> parts);
 
 // The worked example saved as "Rhein": "fest" at 14:30, on Monday, 8 January 1996, 14:42.
 inline const std::string kRheinSection =
