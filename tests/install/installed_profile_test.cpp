@@ -74,7 +74,7 @@ struct Layout {
   fs::path profileFile;   // where the file must land, relative to the root
 };
 
-TEST(InstalledCopy, saves_a_profile_and_finds_it_again_after_a_restart_in_its_own_place) {
+TEST(InstalledCopy, SavesAProfileAndFindsItAgainAfterARestartInItsOwnPlace) {
   const std::vector<Layout> layouts = {
       {"installed into a prefix", "usr/bin", true, "home/.local/share/Vantrosel/vantrosel.INI"},
       {"portable, unpacked into a folder", "vantrosel-1.0", false, "vantrosel-1.0/vantrosel.INI"},

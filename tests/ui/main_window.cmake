@@ -21,10 +21,10 @@ gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 # The pictures once more on screens at 150 % and at 300 %.
 foreach(scale IN ITEMS 1.5 3)
-  add_test(NAME "main_window_pictures_at_scale_${scale}"
+  add_test(NAME "MainWindowPictures.AtAScaleOf${scale}"
            COMMAND vantrosel_main_window_tests
                    --gtest_filter=*TheToolButtonsDrawTheirPicturesAtTheScreensPixelDensity)
-  set_tests_properties("main_window_pictures_at_scale_${scale}" PROPERTIES
+  set_tests_properties("MainWindowPictures.AtAScaleOf${scale}" PROPERTIES
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}"
                        TIMEOUT 120)
 endforeach()
