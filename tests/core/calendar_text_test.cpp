@@ -14,7 +14,7 @@ using std::chrono::month;
 using std::chrono::year;
 using std::chrono::year_month_day;
 
-TEST(FormatLongDate, names_weekday_and_month_in_german) {
+TEST(FormatLongDate, NamesWeekdayAndMonthInGerman) {
   // Together the rows use every weekday and every month once or more.
   const struct {
     int y;
@@ -33,7 +33,7 @@ TEST(FormatLongDate, names_weekday_and_month_in_german) {
   }
 }
 
-TEST(FormatClockTime, writes_hours_without_and_minutes_with_a_leading_zero) {
+TEST(FormatClockTime, WritesHoursWithoutAndMinutesWithALeadingZero) {
   EXPECT_EQ(FormatClockTime(9, 5), "9:05");
   EXPECT_EQ(FormatClockTime(0, 0), "0:00");
   EXPECT_EQ(FormatClockTime(10, 0), "10:00");
@@ -41,7 +41,7 @@ TEST(FormatClockTime, writes_hours_without_and_minutes_with_a_leading_zero) {
 }
 
 // The current-time display is read back as a clock time on every tick.
-TEST(FormatClockTime, every_time_of_day_reads_back_as_its_minutes) {
+TEST(FormatClockTime, EveryTimeOfDayReadsBackAsItsMinutes) {
   for (int h = 0; h < 24; ++h) {
     for (int m = 0; m < 60; ++m) {
       ASSERT_EQ(ParseClockTime(FormatClockTime(h, m)), h * 60 + m) << h << ":" << m;

@@ -9,7 +9,7 @@
 namespace vantrosel {
 namespace {
 
-TEST(ParseClockTime, reads_hours_and_minutes_or_reports_malformed_text) {
+TEST(ParseClockTime, ReadsHoursAndMinutesOrReportsMalformedText) {
   const struct {
     std::string text;
     std::int32_t expected;
@@ -49,7 +49,7 @@ TEST(ParseClockTime, reads_hours_and_minutes_or_reports_malformed_text) {
   }
 }
 
-TEST(ParseClockTime, typing_seven_fifty_passes_through_the_expected_values) {
+TEST(ParseClockTime, TypingSevenFiftyPassesThroughTheExpectedValues) {
   const struct {
     const char* text;
     std::int32_t expected;
@@ -57,14 +57,14 @@ TEST(ParseClockTime, typing_seven_fifty_passes_through_the_expected_values) {
   for (const auto& s : steps) EXPECT_EQ(ParseClockTime(s.text), s.expected) << s.text;
 }
 
-TEST(ParseClockTime, reads_only_the_first_255_characters) {
+TEST(ParseClockTime, ReadsOnlyTheFirst255Characters) {
   EXPECT_EQ(ParseClockTime(std::string(252, ' ') + "7:5"), 470);
   EXPECT_EQ(ParseClockTime(std::string(253, ' ') + "7:5"), 420);
   EXPECT_EQ(ParseClockTime(std::string(254, ' ') + "7:5"), 420);
   EXPECT_EQ(ParseClockTime("7" + std::string(254, ' ') + "x"), 420);
 }
 
-TEST(FormatElapsed, pads_small_minutes_and_signs_each_negative_part) {
+TEST(FormatElapsed, PadsSmallMinutesAndSignsEachNegativePart) {
   const struct {
     std::int64_t minutes;
     const char* expected;

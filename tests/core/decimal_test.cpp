@@ -18,7 +18,7 @@ struct ParseCase {
   std::int32_t expected;
 };
 
-TEST(ParseDecimal, reads_texts_with_one_decimal) {
+TEST(ParseDecimal, ReadsTextsWithOneDecimal) {
   const ParseCase cases[] = {
       {"716,4", 7164},
       {" 6 ", 60},
@@ -51,7 +51,7 @@ TEST(ParseDecimal, reads_texts_with_one_decimal) {
   }
 }
 
-TEST(ParseDecimal, reads_texts_with_no_decimals) {
+TEST(ParseDecimal, ReadsTextsWithNoDecimals) {
   const ParseCase cases[] = {
       {"15", 15}, {" 15 ", 15},         {"40000", 40000},  {"", 0},
       {"   ", 0}, {"1,5", -1},          {",", -1},         {"15x", -1},
@@ -62,20 +62,20 @@ TEST(ParseDecimal, reads_texts_with_no_decimals) {
   }
 }
 
-TEST(ParseDecimal, pads_and_cuts_the_fraction_to_the_requested_decimals) {
+TEST(ParseDecimal, PadsAndCutsTheFractionToTheRequestedDecimals) {
   EXPECT_EQ(ParseDecimal("6,5", 2), 650);
   EXPECT_EQ(ParseDecimal("6,255", 2), 625);
   EXPECT_EQ(ParseDecimal(",", 2), 0);
 }
 
-TEST(ParseDecimal, reads_only_the_first_255_characters) {
+TEST(ParseDecimal, ReadsOnlyTheFirst255Characters) {
   // The cut comes before the blanks are removed: a stray letter past it no longer counts.
   EXPECT_EQ(ParseDecimal("6" + std::string(253, ' ') + "x", 1), -1);
   EXPECT_EQ(ParseDecimal("6" + std::string(254, ' ') + "x", 1), 60);
   EXPECT_EQ(ParseDecimal(std::string(254, ' ') + "75", 0), 7);
 }
 
-TEST(FormatDecimal, writes_the_value_with_a_comma_only_for_a_nonzero_fraction) {
+TEST(FormatDecimal, WritesTheValueWithACommaOnlyForANonzeroFraction) {
   const struct {
     std::int32_t value;
     std::uint8_t decimals;
@@ -102,13 +102,13 @@ TEST(FormatDecimal, writes_the_value_with_a_comma_only_for_a_nonzero_fraction) {
   }
 }
 
-TEST(FormatDecimal, ignores_the_fields_of_its_object) {
+TEST(FormatDecimal, IgnoresTheFieldsOfItsObject) {
   const TWerte werte(7164, 0, 10000);
   EXPECT_EQ(werte.FormatDecimal(65, 1), "6,5");
 }
 
 // Every text a spin click writes into a field must read back to the value it came from.
-TEST(FormatDecimal, every_written_value_reads_back_to_itself) {
+TEST(FormatDecimal, EveryWrittenValueReadsBackToItself) {
   std::vector<std::int32_t> values;
   for (std::int64_t v = 0; v <= kMax; v += 104729) values.push_back(static_cast<std::int32_t>(v));
   for (std::int32_t v = 0; v <= 1000; ++v) values.push_back(v);
@@ -128,7 +128,7 @@ TEST(FormatDecimal, every_written_value_reads_back_to_itself) {
   }
 }
 
-TEST(TWerte, step_clamps_only_towards_the_side_it_moves) {
+TEST(TWerte, StepClampsOnlyTowardsTheSideItMoves) {
   const struct {
     std::int32_t value, lower, upper, delta, expected;
   } cases[] = {
@@ -165,7 +165,7 @@ TEST(TWerte, step_clamps_only_towards_the_side_it_moves) {
   }
 }
 
-TEST(FormatTenths, writes_one_decimal_and_signs_each_negative_part) {
+TEST(FormatTenths, WritesOneDecimalAndSignsEachNegativePart) {
   const struct {
     std::int64_t tenths;
     const char* expected;

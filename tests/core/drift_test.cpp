@@ -40,7 +40,7 @@ DriftInputs Standard() {
   return in;
 }
 
-TEST(ComputeDrift, gives_elapsed_time_distances_and_positions) {
+TEST(ComputeDrift, GivesElapsedTimeDistancesAndPositions) {
   struct Case {
     const char* name;
     DriftInputs inputs;
@@ -165,7 +165,7 @@ TEST(ComputeDrift, gives_elapsed_time_distances_and_positions) {
   }
 }
 
-TEST(ComputeDrift, switching_to_the_fixed_time_changes_only_the_end_time) {
+TEST(ComputeDrift, SwitchingToTheFixedTimeChangesOnlyTheEndTime) {
   DriftInputs in = Standard();
   in.StartMinutes = 600;
   in.NowMinutes = 690;
@@ -178,7 +178,7 @@ TEST(ComputeDrift, switching_to_the_fixed_time_changes_only_the_end_time) {
   EXPECT_EQ(fixed.Rows[0].PositionText, "723,4");
 }
 
-TEST(ComputeDrift, added_minutes_beyond_sixteen_bits_do_not_wrap) {
+TEST(ComputeDrift, AddedMinutesBeyondSixteenBitsDoNotWrap) {
   DriftInputs in = Standard();
   in.AddedMinutes = 40000;  // 16 bits would make it -25536
   DriftResult result = ComputeDrift(in);
@@ -193,7 +193,7 @@ TEST(ComputeDrift, added_minutes_beyond_sixteen_bits_do_not_wrap) {
   EXPECT_EQ(result.Rows[2].Distance, 81666);
 }
 
-TEST(ComputeDrift, results_beyond_thirty_two_bits_are_exact_and_written_in_full) {
+TEST(ComputeDrift, ResultsBeyondThirtyTwoBitsAreExactAndWrittenInFull) {
   DriftInputs in;
   in.UseNow = true;
   in.StartMinutes = kMin;
@@ -232,7 +232,7 @@ std::string WideSplit(Wide v, int base, char separator, bool padRest) {
   return WideText(v / base) + separator + restText;
 }
 
-TEST(ComputeDrift, extreme_inputs_match_a_128_bit_computation) {
+TEST(ComputeDrift, ExtremeInputsMatchA128BitComputation) {
   const std::int32_t times[] = {kMin, kMin + 1, -1441, -1, 0, 1, 59, 1439, kMax - 1, kMax};
   const std::int32_t speeds[] = {kMin, -7, -1, 0, 1, 59, 61, 200, kMax};
   const std::int32_t places[] = {kMin, -1, 0, 7164, kMax};

@@ -26,7 +26,7 @@ const std::string kUmlaut = "\xC3\xA4";         // ä, two bytes
 const std::string kEuro = "\xE2\x82\xAC";       // €, three bytes
 const std::string kEmoji = "\xF0\x9F\x9A\xA3";  // rowing boat, four bytes
 
-TEST(CutToCharacters, keeps_the_first_255_characters_counting_umlauts_as_one) {
+TEST(CutToCharacters, KeepsTheFirst255CharactersCountingUmlautsAsOne) {
   const struct {
     const char* name;
     std::string text;

@@ -4,9 +4,10 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/whole_file.h"
 
 namespace vantrosel {
 namespace {
@@ -20,7 +21,7 @@ class InstallLocation : public ::testing::Test {
   fs::path Root() const { return dir_.path().toStdString(); }
   void MakeFile(const fs::path& relative) {
     fs::create_directories((Root() / relative).parent_path());
-    std::ofstream(Root() / relative) << "[Desktop Entry]\n";
+    testing::WriteFile(Root() / relative, "[Desktop Entry]\n");
   }
   void MakeDir(const fs::path& relative) { fs::create_directories(Root() / relative); }
 
@@ -28,7 +29,7 @@ class InstallLocation : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-TEST_F(InstallLocation, an_executable_counts_as_installed_only_in_a_bin_folder_beside_its_entry) {
+TEST_F(InstallLocation, AnExecutableCountsAsInstalledOnlyInABinFolderBesideItsEntry) {
   struct Case {
     const char* what;
     std::vector<std::string> files, dirs;
@@ -74,14 +75,14 @@ TEST_F(InstallLocation, an_executable_counts_as_installed_only_in_a_bin_folder_b
   }
 }
 
-TEST_F(InstallLocation, a_portable_copy_keeps_its_profile_file_beside_the_executable) {
+TEST_F(InstallLocation, APortableCopyKeepsItsProfileFileBesideTheExecutable) {
   MakeDir("copy");
   const fs::path data = Root() / "home/.local/share/Vantrosel";
   EXPECT_EQ(ProfileDirectory(Root() / "copy", data), Root() / "copy");
   EXPECT_FALSE(fs::exists(data));
 }
 
-TEST_F(InstallLocation, an_installed_copy_gets_its_own_data_directory_created) {
+TEST_F(InstallLocation, AnInstalledCopyGetsItsOwnDataDirectoryCreated) {
   MakeFile("usr/share/applications/" + kEntry);
   MakeDir("usr/bin");
   const fs::path data = Root() / "home/.local/share/Vantrosel";
@@ -89,7 +90,7 @@ TEST_F(InstallLocation, an_installed_copy_gets_its_own_data_directory_created) {
   EXPECT_TRUE(fs::is_directory(data));
 }
 
-TEST_F(InstallLocation, a_data_directory_that_cannot_be_made_is_still_named_and_nothing_throws) {
+TEST_F(InstallLocation, ADataDirectoryThatCannotBeMadeIsStillNamedAndNothingThrows) {
   // The later write then fails with its own message instead of the start-up failing.
   MakeFile("usr/share/applications/" + kEntry);
   MakeDir("usr/bin");

@@ -10,12 +10,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/ui/seam_fakes.h"
+#include "tests/ui/test_support.h"
 #include "ui/Sg/tform1.h"
 #include "ui/common/install_location.h"
 #include "ui/common/program_state.h"
@@ -75,7 +74,7 @@ struct Layout {
   fs::path profileFile;   // where the file must land, relative to the root
 };
 
-TEST(InstalledCopy, saves_a_profile_and_finds_it_again_after_a_restart_in_its_own_place) {
+TEST(InstalledCopy, SavesAProfileAndFindsItAgainAfterARestartInItsOwnPlace) {
   const std::vector<Layout> layouts = {
       {"installed into a prefix", "usr/bin", true, "home/.local/share/Vantrosel/vantrosel.INI"},
       {"portable, unpacked into a folder", "vantrosel-1.0", false, "vantrosel-1.0/vantrosel.INI"},
@@ -88,8 +87,8 @@ TEST(InstalledCopy, saves_a_profile_and_finds_it_again_after_a_restart_in_its_ow
     fs::create_directories(root / "home/.config");
     if (layout.withDesktopEntry) {
       fs::create_directories(root / "usr/share/applications");
-      std::ofstream(root / "usr/share/applications" / (std::string(kDesktopId) + ".desktop"))
-          << "[Desktop Entry]\n";
+      testing::WriteFile(root / "usr/share/applications" / (std::string(kDesktopId) + ".desktop"),
+                         "[Desktop Entry]\n");
     }
     TreePlaces places(root / layout.exeDir, root / "home");
     testing::FakeClock clock;
@@ -97,7 +96,7 @@ TEST(InstalledCopy, saves_a_profile_and_finds_it_again_after_a_restart_in_its_ow
     testing::RecordingMessages messages;
     testing::NoPrinting printing;
     const Seams seams{clock, messages, printing, places};
-    testing::ModalWatchdog watchdog;
+    testing::ModalDriver modals;
 
     {  // First run: type two values and save them as the new profile "Rhein".
       ProgramState state;

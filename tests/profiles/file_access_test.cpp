@@ -21,9 +21,9 @@
 namespace vantrosel {
 namespace {
 
-using test::ReadBytes;
-using test::TempProfileDir;
-using test::WriteBytes;
+using testing::ReadFile;
+using testing::TempProfileDir;
+using testing::WriteFile;
 
 #if defined(__x86_64__)
 constexpr unsigned kAuditArch = AUDIT_ARCH_X86_64;
@@ -55,7 +55,7 @@ bool FailEveryStat() {
 // writer as owner: a private file would become readable by all.
 TEST(FileReplacement, IsRefusedWhenTheOldFilesModeCannotBeRead) {
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", "old");
+  WriteFile(dir / "v.INI", "old");
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0600), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -68,7 +68,7 @@ TEST(FileReplacement, IsRefusedWhenTheOldFilesModeCannotBeRead) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call filter here";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the file was replaced";
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), "old");
+  EXPECT_EQ(ReadFile(dir / "v.INI"), "old");
   struct stat after {};
   ASSERT_EQ(::stat((dir / "v.INI").c_str(), &after), 0);
   EXPECT_EQ(after.st_mode & 07777, 0600u);

@@ -10,8 +10,8 @@
 namespace vantrosel {
 namespace {
 
-using test::TempProfileDir;
-using test::WriteBytes;
+using testing::TempProfileDir;
+using testing::WriteFile;
 
 TEST(BareProfileFileName, ReplacesTheExtensionFromTheLastDot) {
   EXPECT_EQ(BareProfileFileName("C:/WIN/VELMORA.EXE"), "VELMORA.INI");
@@ -36,7 +36,7 @@ class SettleProfileFileNameTest : public ::testing::Test {
 };
 
 TEST_F(SettleProfileFileNameTest, TakesTheBareNameWhenItsFileHoldsANormalValue) {
-  WriteBytes(config / "vantrosel.INI", "[default]\nNormal=4,5\n[Leer]\nNormal=\n");
+  WriteFile(config / "vantrosel.INI", "[default]\nNormal=4,5\n[Leer]\nNormal=\n");
   EXPECT_EQ(SettleProfileFileName(places, "Default"), "vantrosel.INI");
   EXPECT_EQ(SettleProfileFileName(places, "Leer"), beside);
   EXPECT_EQ(SettleProfileFileName(places, "Rhein"), beside);
@@ -44,7 +44,7 @@ TEST_F(SettleProfileFileNameTest, TakesTheBareNameWhenItsFileHoldsANormalValue) 
 }
 
 TEST_F(SettleProfileFileNameTest, TakesTheNameBesideTheExecutableWithoutAFile) {
-  WriteBytes(programs / "vantrosel.INI", "[Default]\nNormal=4,5\n");
+  WriteFile(programs / "vantrosel.INI", "[Default]\nNormal=4,5\n");
   EXPECT_EQ(SettleProfileFileName(places, "Default"), beside);
 }
 

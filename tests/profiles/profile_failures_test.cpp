@@ -26,11 +26,11 @@
 namespace vantrosel {
 namespace {
 
-using test::ErrorOf;
-using test::ReadBytes;
-using test::RunInChild;
-using test::TempProfileDir;
-using test::WriteBytes;
+using testing::ErrorOf;
+using testing::ReadFile;
+using testing::RunInChild;
+using testing::TempProfileDir;
+using testing::WriteFile;
 
 const std::string kSaved = "[Profile]\r\nDefault=1\r\n\r\n[Default]\r\nNormal=5\r\n";
 
@@ -79,7 +79,7 @@ TEST(ProfileFileFailure, ADirectoryInTheFilesPlaceFailsAndStays) {
 
 TEST(ProfileFileFailure, AReadOnlyFileIsRefusedNotReplaced) {
   TempProfileDir dir;
-  WriteBytes(dir / "vantrosel.INI", kSaved);
+  WriteFile(dir / "vantrosel.INI", kSaved);
   ASSERT_EQ(::chmod((dir / "vantrosel.INI").c_str(), 0444), 0);
   struct stat before {};
   ASSERT_EQ(::stat((dir / "vantrosel.INI").c_str(), &before), 0);
@@ -88,7 +88,7 @@ TEST(ProfileFileFailure, AReadOnlyFileIsRefusedNotReplaced) {
   struct stat after {};
   ASSERT_EQ(::stat((dir / "vantrosel.INI").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
-  EXPECT_EQ(ReadBytes(dir / "vantrosel.INI"), kSaved);
+  EXPECT_EQ(ReadFile(dir / "vantrosel.INI"), kSaved);
   EXPECT_EQ(dir.Listing(), "vantrosel.INI");
 }
 
@@ -104,11 +104,11 @@ TEST(ProfileFileFailure, ANamedPipeInTheFilesPlaceNeitherBlocksNorIsReplaced) {
 TEST(ProfileFileFailure, RemovingAMissingSectionSucceedsEvenWhereNothingCanBeWritten) {
   TempProfileDir dir;
   EXPECT_NO_THROW(ProfileFile((dir / "gone/v.INI").string(), "").RemoveSection("Rhein"));
-  WriteBytes(dir / "v.INI", kSaved);
+  WriteFile(dir / "v.INI", kSaved);
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0444), 0);
   EXPECT_NO_THROW(ProfileFile("v.INI", dir.Path()).RemoveSection("Rhein"));
   EXPECT_THROW(ProfileFile("v.INI", dir.Path()).RemoveSection("Default"), ProfileWriteError);
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
 }
 
 // The directory lets anyone replace the file, the file itself is another user's: the
@@ -119,7 +119,7 @@ TEST(ProfileFileFailure, AFileTheUserMayNotWriteIsRefusedThoughItsDirectoryIsOpe
   if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
   TempProfileDir dir;
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-  WriteBytes(dir / "v.INI", kSaved);
+  WriteFile(dir / "v.INI", kSaved);
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0644), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -142,7 +142,7 @@ TEST(ProfileFileFailure, AFileTheUserMayNotWriteIsRefusedThoughItsDirectoryIsOpe
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) >= 2) GTEST_SKIP() << "cannot act as nobody here";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail";
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   EXPECT_EQ(dir.Listing(), "v.INI");
 }
 
@@ -152,7 +152,7 @@ TEST(ProfileFileFailure, AFileThatCannotBeReadIsToldApartFromAMissingOne) {
   TempProfileDir dir;
   EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).CanRead());
   EXPECT_TRUE(ProfileFile((dir / "gone/v.INI").string(), "").CanRead());
-  WriteBytes(dir / "v.INI", kSaved);
+  WriteFile(dir / "v.INI", kSaved);
   EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).CanRead());
   std::filesystem::create_directory(dir / "d.INI");
   EXPECT_FALSE(ProfileFile("d.INI", dir.Path()).CanRead());
@@ -167,7 +167,7 @@ TEST(ProfileFileFailure, AFileTheUserMayNotReadCannotBeReadNorBeSavedInto) {
   if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
   TempProfileDir dir;
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-  WriteBytes(dir / "v.INI", kSaved);
+  WriteFile(dir / "v.INI", kSaved);
   ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0200), 0);  // its owner may write, not read
   const pid_t child = ::fork();
@@ -191,14 +191,14 @@ TEST(ProfileFileFailure, AFileTheUserMayNotReadCannotBeReadNorBeSavedInto) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) >= 2) GTEST_SKIP() << "cannot act as nobody here";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "read as readable, or saved into";
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   EXPECT_EQ(dir.Listing(), "v.INI");
 }
 
 // A full disk, for root too: a file size limit makes the write of the new file fail part-way.
 TEST(ProfileFileFailure, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", kSaved);
+  WriteFile(dir / "v.INI", kSaved);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -217,7 +217,7 @@ TEST(ProfileFileFailure, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail";
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   EXPECT_EQ(dir.Listing(), "v.INI");
 }
 
@@ -235,7 +235,7 @@ TEST(ProfileFileFailure, EveryChangeFailsWhenTheFileCannotBeRead) {
       // The owner may not read a file of mode 0222; root could, so the owner is nobody.
       {"a file of mode 0222, for its owner",
        [](const TempProfileDir& dir) {
-         WriteBytes(dir / "v.INI", kSaved);
+         WriteFile(dir / "v.INI", kSaved);
          const passwd* nobody = ::getpwnam("nobody");
          ASSERT_NE(nobody, nullptr);
          ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
@@ -282,7 +282,7 @@ TEST(ProfileFileFailure, EveryChangeFailsWhenTheFileCannotBeRead) {
     EXPECT_EQ(dir.Listing(), before) << c.what;
     if (std::filesystem::is_regular_file(dir / "v.INI") &&
         !std::filesystem::is_symlink(dir / "v.INI")) {
-      EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved) << c.what;
+      EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved) << c.what;
     }
   }
 }
@@ -293,7 +293,7 @@ TEST(ProfileFileFailure, TheMessageNamesTheCause) {
   const std::string kFirst = "Kann nicht nach v.INI schreiben\n";
   {
     TempProfileDir dir;
-    WriteBytes(dir / "v.INI", kSaved);
+    WriteFile(dir / "v.INI", kSaved);
     ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0444), 0);
     ProfileFile file("v.INI", dir.Path());
     EXPECT_EQ(ErrorOf([&] { Save(file); }), kFirst + kProtected) << "a read-only file";
@@ -308,7 +308,7 @@ TEST(ProfileFileFailure, TheMessageNamesTheCause) {
   {
     // A full disk, for root too: a file size limit makes the write fail part-way.
     TempProfileDir dir;
-    WriteBytes(dir / "v.INI", kSaved);
+    WriteFile(dir / "v.INI", kSaved);
     const std::optional<std::string> message = RunInChild([&] {
       ::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{1000, 1000};
@@ -317,13 +317,13 @@ TEST(ProfileFileFailure, TheMessageNamesTheCause) {
       return ErrorOf([&] { file.WriteValue("Rhein", "Datum", std::string(5000, 'x')); });
     });
     EXPECT_EQ(message, kFirst + "Der Datenträger ist voll.");
-    EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+    EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   }
   if (::geteuid() == 0 && ::getpwnam("nobody") != nullptr) {
     // The user's own file in a folder the user may not write: no lock, no new file there.
     TempProfileDir dir;
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
-    WriteBytes(dir / "v.INI", kSaved);
+    WriteFile(dir / "v.INI", kSaved);
     const passwd* nobody = ::getpwnam("nobody");
     ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     const std::optional<std::string> message = RunInChild(
@@ -333,14 +333,14 @@ TEST(ProfileFileFailure, TheMessageNamesTheCause) {
         },
         true);
     EXPECT_EQ(message, kFirst + kProtected) << "a write-protected folder";
-    EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+    EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   }
 }
 
 // Another copy that holds the lock for longer than a write waits (five seconds).
 TEST(ProfileFileFailure, TheMessageSaysWhenAnotherCopyHoldsTheFile) {
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", kSaved);
+  WriteFile(dir / "v.INI", kSaved);
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   const pid_t holder = ::fork();
@@ -363,7 +363,7 @@ TEST(ProfileFileFailure, TheMessageSaysWhenAnotherCopyHoldsTheFile) {
   EXPECT_EQ(message,
             "Kann nicht nach v.INI schreiben\n"
             "Eine andere Kopie des Programms hält die Datei gerade offen.");
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
 }
 
 }  // namespace

@@ -25,11 +25,11 @@
 namespace vantrosel {
 namespace {
 
-using test::ErrorOf;
-using test::ReadBytes;
-using test::RunInChild;
-using test::TempProfileDir;
-using test::WriteBytes;
+using testing::ErrorOf;
+using testing::ReadFile;
+using testing::RunInChild;
+using testing::TempProfileDir;
+using testing::WriteFile;
 
 const std::string kSaved = "[Profile]\r\nDefault=1\r\n\r\n[Default]\r\nNormal=5\r\n";
 
@@ -55,14 +55,14 @@ TEST(ProfileFileLinks, ALinkOfAnotherUserIsNotFollowed) {
   if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
   TempProfileDir dir;
   ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
-  WriteBytes(dir / "root.INI", kSaved);
+  WriteFile(dir / "root.INI", kSaved);
   ASSERT_EQ(::chmod((dir / "root.INI").c_str(), 0600), 0);
   std::filesystem::create_symlink("root.INI", dir / "v.INI");
   ASSERT_EQ(::lchown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ProfileFile file("v.INI", dir.Path());
   EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }),
             "Kann nicht nach v.INI schreiben\nDie Datei oder ihr Ordner ist schreibgeschützt.");
-  EXPECT_EQ(ReadBytes(dir / "root.INI"), kSaved);
+  EXPECT_EQ(ReadFile(dir / "root.INI"), kSaved);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "v.INI"));
   EXPECT_EQ(dir.Listing(), "root.INI v.INI");
 }
@@ -72,7 +72,7 @@ TEST(ProfileFileLinks, LinksOfTheUserAndOfRootAreFollowedLinkByLink) {
   if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
   TempProfileDir dir;
   ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
-  WriteBytes(dir / "n.INI", kSaved);
+  WriteFile(dir / "n.INI", kSaved);
   ASSERT_EQ(::chown((dir / "n.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   std::filesystem::create_symlink("n.INI", dir / "mine.INI");
   ASSERT_EQ(::lchown((dir / "mine.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
@@ -112,7 +112,7 @@ TEST(ProfileFileLinks, NothingButARegularFileServesAsTheLock) {
        }},
       {"a link to an existing file",
        [](const TempProfileDir& dir) {
-         WriteBytes(dir / "elsewhere/victim", "x");
+         WriteFile(dir / "elsewhere/victim", "x");
          std::filesystem::create_symlink(dir / "elsewhere/victim", dir / "v.INI.lock");
        }},
       {"a named pipe", [](const TempProfileDir& dir) {
@@ -120,18 +120,18 @@ TEST(ProfileFileLinks, NothingButARegularFileServesAsTheLock) {
        }}};
   for (const Case& c : cases) {
     TempProfileDir dir;
-    WriteBytes(dir / "v.INI", kSaved);
+    WriteFile(dir / "v.INI", kSaved);
     std::filesystem::create_directory(dir / "elsewhere");
     c.make(dir);
     const std::string before = dir.Listing();
     const std::set<std::string> elsewhere = Names(dir / "elsewhere");
     ProfileFile file("v.INI", dir.Path());
     EXPECT_THROW(file.WriteValue("Default", "Normal", "6"), ProfileWriteError) << c.what;
-    EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved) << c.what;
+    EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved) << c.what;
     EXPECT_EQ(dir.Listing(), before) << c.what;
     EXPECT_EQ(Names(dir / "elsewhere"), elsewhere) << c.what;
     if (std::filesystem::exists(dir / "elsewhere/victim")) {
-      EXPECT_EQ(ReadBytes(dir / "elsewhere/victim"), "x") << c.what;
+      EXPECT_EQ(ReadFile(dir / "elsewhere/victim"), "x") << c.what;
     }
   }
 }
@@ -140,7 +140,7 @@ TEST(ProfileFileKeeping, ARootWriteKeepsOwnerGroupAndModeOfAUsersFile) {
   const passwd* nobody = Nobody();
   if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", kSaved);
+  WriteFile(dir / "v.INI", kSaved);
   ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0640), 0);
   ProfileFile file("v.INI", dir.Path());
@@ -162,7 +162,7 @@ TEST(ProfileFileKeeping, NamesAsLongAsTheFolderTakesCanBeWritten) {
                                   std::string(251, 'p') + ".INI", umlauts + "x.INI"}) {
     ASSERT_LE(name.size(), 255u);
     TempProfileDir dir;
-    WriteBytes(dir / name, kSaved);
+    WriteFile(dir / name, kSaved);
     ProfileFile file(name, dir.Path());
     EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }), "<no error>")
         << name.size() << " bytes";
@@ -259,7 +259,7 @@ TEST(ProfileFileTemporaries, AWriteRemovesWhatKilledWritesOfTheSameFileLeft) {
     if (name.size() > 200)
       lookalikes.push_back(changedAt(20, own[own.size() - 20] == '0' ? '1' : '0'));
     if (own.size() < 255) lookalikes.push_back(own + "0");
-    for (const std::string& lookalike : lookalikes) WriteBytes(dir / lookalike, "x");
+    for (const std::string& lookalike : lookalikes) WriteFile(dir / lookalike, "x");
     std::filesystem::create_directory(dir / changedAt(1, own.back() == '0' ? '1' : '0'));
     const std::set<std::string> before = Names(dir.Path());
     ASSERT_TRUE(before.contains(own));

@@ -38,7 +38,7 @@ TEST_P(ProfileNameCheck, RefusesExactlyTheNamesThatWouldNotReadBack) {
     EXPECT_TRUE(problem.ends_with(".")) << problem;
     return;
   }
-  test::TempProfileDir dir;
+  testing::TempProfileDir dir;
   ProfileFile file("v.INI", dir.Path());
   const std::string name = StoredProfileName(c.typed);
   RewriteIndex(file, {name});
@@ -83,9 +83,9 @@ TEST(ProfileNameProblem, NamesTheCharacterTheFileCannotHold) {
 }
 
 TEST(ProfileFileEncoding, IsUtf8OnlyForAFileWithAByteOrderMark) {
-  test::TempProfileDir dir;
-  test::WriteBytes(dir / "u.INI", "\xEF\xBB\xBF[A]\n");
-  test::WriteBytes(dir / "w.INI", "[A]\n");
+  testing::TempProfileDir dir;
+  testing::WriteFile(dir / "u.INI", "\xEF\xBB\xBF[A]\n");
+  testing::WriteFile(dir / "w.INI", "[A]\n");
   EXPECT_EQ(ProfileFile("u.INI", dir.Path()).Encoding(), FileEncoding::kUtf8);
   EXPECT_EQ(ProfileFile("w.INI", dir.Path()).Encoding(), FileEncoding::kWindows1252);
   EXPECT_EQ(ProfileFile("gone.INI", dir.Path()).Encoding(), FileEncoding::kWindows1252);
@@ -115,8 +115,8 @@ TEST(SameNameInFile, AgreesWithTheFilesOwnMatching) {
     EXPECT_EQ(SameNameInFile(p.a, p.b), p.same) << p.a << " / " << p.b;
     EXPECT_EQ(IndexOfNameInFile({"x", "y", p.a}, p.b), p.same ? 2 : -1) << p.a;
     for (const std::string& start : {std::string(), bom}) {
-      test::TempProfileDir dir;
-      test::WriteBytes(dir / "v.INI", start);
+      testing::TempProfileDir dir;
+      testing::WriteFile(dir / "v.INI", start);
       ProfileFile file("v.INI", dir.Path());
       file.WriteValue(p.a, "Normal", "6,5");
       EXPECT_EQ(file.ReadValue(p.b, "Normal", "") == "6,5", p.same)

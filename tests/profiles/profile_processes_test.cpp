@@ -22,7 +22,7 @@
 namespace vantrosel {
 namespace {
 
-using test::TempProfileDir;
+using testing::TempProfileDir;
 
 // The names of the folder's temporary files (all begin with a dot).
 std::vector<std::string> Temporaries(const std::filesystem::path& directory) {
@@ -212,7 +212,7 @@ std::vector<std::string> CheckedProfiles(const ProfileFile& file, std::string& p
       }
     }
   }
-  const std::string text = test::ReadBytes(file.Path());
+  const std::string text = testing::ReadFile(file.Path());
   for (std::size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
     const std::string section = text.substr(at + 1, text.find(']', at) - at - 1);
     if (section != "Profile" && std::find(index.begin(), index.end(), section) == index.end()) {
@@ -241,7 +241,7 @@ TEST(ProfileFileCrash, SavesAndDeletionsKilledAtAnyMomentKeepIndexAndProfilesTog
   int roundsWithWrites = 0;
   int roundsWithTemporaries = 0;
   for (int round = 0; round < 150; ++round) {
-    const std::string before = test::ReadBytes(file.Path());
+    const std::string before = testing::ReadFile(file.Path());
     // Saves new profiles and deletes every other one again, from where the last round ended.
     const pid_t child = StartChild([&] {
       for (int n = next;; ++n) {
@@ -263,7 +263,7 @@ TEST(ProfileFileCrash, SavesAndDeletionsKilledAtAnyMomentKeepIndexAndProfilesTog
     const std::vector<std::string> temporaries = Temporaries(dir.Path());
     ASSERT_LE(temporaries.size(), 1u) << "round " << round << ": " << temporaries.front();
     if (!temporaries.empty()) ++roundsWithTemporaries;
-    if (test::ReadBytes(file.Path()) != before) ++roundsWithWrites;
+    if (testing::ReadFile(file.Path()) != before) ++roundsWithWrites;
   }
   EXPECT_GE(roundsWithWrites, 30) << "the kills mostly came before the first write";
   EXPECT_GE(roundsWithTemporaries, 5) << "no kill came during a write";

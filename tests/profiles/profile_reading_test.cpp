@@ -12,8 +12,8 @@
 namespace vantrosel {
 namespace {
 
-using test::TempProfileDir;
-using test::WriteBytes;
+using testing::TempProfileDir;
+using testing::WriteFile;
 
 using namespace std::string_literals;
 
@@ -32,7 +32,7 @@ class ReadingRule : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadingRule, GivesTheValueTheWindowsProgramWouldRead) {
   const ReadCase& c = GetParam();
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", c.file);
+  WriteFile(dir / "v.INI", c.file);
   const ProfileFile file("v.INI", dir.Path());
   EXPECT_EQ(file.ReadValue(c.section, c.key, kDefault), c.expected) << c.rule;
 }
@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "1"},
         ReadCase{"no section of that name", "[A]\nk=1\n", "B", "k", kDefault},
         ReadCase{"an empty section name finds nothing", "[]\nk=1\n", "", "k", kDefault},
-        ReadCase{"an empty file", "", "A", "k", kDefault}));
+        ReadCase{"an empty file", "", "A", "k", kDefault}),
+    [](const auto& row) { return testing::SentenceName(row.param.rule); });
 
 TEST(ProfileFileReading, AMissingFileOrDirectoryGivesTheDefault) {
   TempProfileDir dir;
@@ -124,7 +125,7 @@ class ReadFlagValue : public ::testing::TestWithParam<FlagCase> {};
 TEST_P(ReadFlagValue, ReadsAWholeNumberOrGivesTheDefault) {
   const FlagCase& c = GetParam();
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", c.value == "<none>" ? "[A]\n" : "[A]\nJetzt=" + c.value + "\n");
+  WriteFile(dir / "v.INI", c.value == "<none>" ? "[A]\n" : "[A]\nJetzt=" + c.value + "\n");
   const ProfileFile file("v.INI", dir.Path());
   EXPECT_EQ(file.ReadFlag("A", "Jetzt", false), c.whenDefaultFalse) << "'" << c.value << "'";
   EXPECT_EQ(file.ReadFlag("A", "Jetzt", true), c.whenDefaultTrue) << "'" << c.value << "'";
@@ -146,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProfileFileListKeys, AppendsEveryKeyInFileOrderWithItsCase) {
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI",
-             "[A]\nx=1\n[profile]\nDefault=1\n;Old=1\n  rhein = 1\nnoequals\n\nM\xFChle=1\n"
-             "RHEIN=2\n[B]\ny=1\n");
+  WriteFile(dir / "v.INI",
+            "[A]\nx=1\n[profile]\nDefault=1\n;Old=1\n  rhein = 1\nnoequals\n\nM\xFChle=1\n"
+            "RHEIN=2\n[B]\ny=1\n");
   std::vector<std::string> names{"already"};
   ProfileFile("v.INI", dir.Path()).ListKeys("Profile", names);
   // The second "rhein" can never be read, so it is listed once.
@@ -159,7 +160,7 @@ TEST(ProfileFileListKeys, AppendsNothingForAMissingFileOrSection) {
   TempProfileDir dir;
   std::vector<std::string> names{"kept"};
   ProfileFile("v.INI", dir.Path()).ListKeys("Profile", names);
-  WriteBytes(dir / "v.INI", "[A]\nx=1\n");
+  WriteFile(dir / "v.INI", "[A]\nx=1\n");
   ProfileFile("v.INI", dir.Path()).ListKeys("Profile", names);
   EXPECT_EQ(names, std::vector<std::string>{"kept"});
 }
@@ -172,7 +173,7 @@ TEST(ProfileFileListKeys, ListsFarMoreNamesThanAn8192ByteBufferHolds) {
     expected.push_back("Profil Nummer " + std::to_string(i));
     file += expected.back() + "=1\r\n";
   }
-  WriteBytes(dir / "v.INI", file);
+  WriteFile(dir / "v.INI", file);
   std::vector<std::string> names;
   ProfileFile("v.INI", dir.Path()).ListKeys("Profile", names);
   EXPECT_EQ(names, expected);
@@ -180,7 +181,7 @@ TEST(ProfileFileListKeys, ListsFarMoreNamesThanAn8192ByteBufferHolds) {
 
 TEST(ProfileFileListKeys, CutsNamesTo127Characters) {
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", "[A]\n" + std::string(200, '\xE9') + "=1\n");
+  WriteFile(dir / "v.INI", "[A]\n" + std::string(200, '\xE9') + "=1\n");
   std::vector<std::string> names;
   ProfileFile("v.INI", dir.Path()).ListKeys("A", names);
   std::string expected;
@@ -210,7 +211,7 @@ const std::string kOriginalFile =
 
 TEST(ProfileFileOriginalFile, ReadsNamesAndValuesWithTheirUmlauts) {
   TempProfileDir dir;
-  WriteBytes(dir / "VELMORA.INI", kOriginalFile);
+  WriteFile(dir / "VELMORA.INI", kOriginalFile);
   const ProfileFile file("VELMORA.INI", dir.Path());
   std::vector<std::string> names;
   file.ListKeys("Profile", names);
@@ -224,24 +225,24 @@ TEST(ProfileFileOriginalFile, ReadsNamesAndValuesWithTheirUmlauts) {
 
 TEST(ProfileFileOriginalFile, AWriteChangesOnlyItsLineAndKeepsTheEncoding) {
   TempProfileDir dir;
-  WriteBytes(dir / "VELMORA.INI", kOriginalFile);
+  WriteFile(dir / "VELMORA.INI", kOriginalFile);
   ProfileFile file("VELMORA.INI", dir.Path());
   file.WriteValue("wörth", "datum", "Montag, 2. Mai 2005 – früh");
   std::string expected = kOriginalFile;
   const std::string oldLine = "Datum=Donnerstag, 12. M\xE4rz 1998\r\n";
   expected.replace(expected.find(oldLine), oldLine.size(),
                    "Datum=Montag, 2. Mai 2005 \x96 fr\xFCh\r\n");
-  EXPECT_EQ(test::ReadBytes(dir / "VELMORA.INI"), expected);
+  EXPECT_EQ(testing::ReadFile(dir / "VELMORA.INI"), expected);
 }
 
 TEST(ProfileFileUtf8File, IsReadAndWrittenAsUtf8) {
   TempProfileDir dir;
   const std::string bom = "\xEF\xBB\xBF";
-  WriteBytes(dir / "v.INI", bom + "[Wörth]\nOrt=Łódź\n");
+  WriteFile(dir / "v.INI", bom + "[Wörth]\nOrt=Łódź\n");
   ProfileFile file("v.INI", dir.Path());
   EXPECT_EQ(file.ReadValue("WÖRTH", "Ort", ""), "Łódź");
   file.WriteValue("Wörth", "Fluss", "Oder – Odra");
-  EXPECT_EQ(test::ReadBytes(dir / "v.INI"), bom + "[Wörth]\nOrt=Łódź\nFluss=Oder – Odra\n");
+  EXPECT_EQ(testing::ReadFile(dir / "v.INI"), bom + "[Wörth]\nOrt=Łódź\nFluss=Oder – Odra\n");
 }
 
 }  // namespace

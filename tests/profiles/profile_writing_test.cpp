@@ -15,9 +15,9 @@
 namespace vantrosel {
 namespace {
 
-using test::ReadBytes;
-using test::TempProfileDir;
-using test::WriteBytes;
+using testing::ReadFile;
+using testing::TempProfileDir;
+using testing::WriteFile;
 
 struct ChangeCase {
   const char* what;
@@ -31,10 +31,10 @@ class FileChange : public ::testing::TestWithParam<ChangeCase> {};
 TEST_P(FileChange, LeavesExactlyTheseBytes) {
   const ChangeCase& c = GetParam();
   TempProfileDir dir;
-  if (c.before != "<missing>") WriteBytes(dir / "v.INI", c.before);
+  if (c.before != "<missing>") WriteFile(dir / "v.INI", c.before);
   ProfileFile file("v.INI", dir.Path());
   c.change(file);
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), c.after) << c.what;
+  EXPECT_EQ(ReadFile(dir / "v.INI"), c.after) << c.what;
 }
 
 auto Write(std::string section, std::string key, std::string value) {
@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"removing a missing section changes nothing", "[A]\r\na=1", Remove("B"),
                    "[A]\r\na=1"},
         ChangeCase{"removing from a missing file creates none", "<missing>", Remove("B"),
-                   "<missing>"}));
+                   "<missing>"}),
+    [](const auto& row) { return testing::SentenceName(row.param.what); });
 
 TEST(ProfileFileWriting, AChangeIsSeenByAnyLaterReader) {
   TempProfileDir dir;
@@ -106,7 +107,7 @@ TEST(ProfileFileWriting, AChangeIsSeenByAnyLaterReader) {
 
 TEST(ProfileFileWriting, KeepsTheFilesPermissions) {
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", "[A]\n");
+  WriteFile(dir / "v.INI", "[A]\n");
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0640), 0);
   ProfileFile("v.INI", dir.Path()).WriteValue("A", "k", "1");
   struct stat info {};
@@ -116,11 +117,11 @@ TEST(ProfileFileWriting, KeepsTheFilesPermissions) {
 
 TEST(ProfileFileWriting, WritesThroughASymbolicLinkToItsTarget) {
   TempProfileDir dir;
-  WriteBytes(dir / "real.INI", "[A]\n");
+  WriteFile(dir / "real.INI", "[A]\n");
   std::filesystem::create_symlink("real.INI", dir / "v.INI");
   ProfileFile("v.INI", dir.Path()).WriteValue("A", "k", "1");
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "v.INI"));
-  EXPECT_EQ(ReadBytes(dir / "real.INI"), "[A]\nk=1\n");
+  EXPECT_EQ(ReadFile(dir / "real.INI"), "[A]\nk=1\n");
 }
 
 TEST(ProfileFileNames, ABareNameLiesInTheGivenDirectoryAndAPathIsUsedUnchanged) {
@@ -167,11 +168,11 @@ TEST(ProfileFileWorkedExample, FirstAndSecondSaveGiveTheseFiles) {
       "Fest=1\r\n"
       "Datum=Montag, 8. Januar 1996\r\n"
       "Zeit=14:42\r\n";
-  EXPECT_EQ(ReadBytes(dir / "vantrosel.INI"), "[Profile]\r\nDefault=1\r\nRhein=1\r\n\r\n" + rhein);
+  EXPECT_EQ(ReadFile(dir / "vantrosel.INI"), "[Profile]\r\nDefault=1\r\nRhein=1\r\n\r\n" + rhein);
 
   SaveProfile(file, {"Default", "Rhein", "Mosel"}, "Mosel",
               {"5", "2", "6", "716,5", "0", "15:07", "15:00", "Montag, 8. Januar 1996", "15:07"});
-  EXPECT_EQ(ReadBytes(dir / "vantrosel.INI"),
+  EXPECT_EQ(ReadFile(dir / "vantrosel.INI"),
             rhein +
                 "\r\n[Profile]\r\nDefault=1\r\nRhein=1\r\nMosel=1\r\n"
                 "\r\n[Mosel]\r\nNormal=5\r\nMin=2\r\nMax=6\r\nVon wo=716,5\r\nOffset=0\r\n"
@@ -181,13 +182,13 @@ TEST(ProfileFileWorkedExample, FirstAndSecondSaveGiveTheseFiles) {
 
 TEST(ProfileFileRewriteIndex, WritesTheListInItsOrderAtTheEndOfTheFile) {
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI", "[Profile]\nDefault=1\nRhein=1\n\n[Rhein]\nNormal=5\n");
+  WriteFile(dir / "v.INI", "[Profile]\nDefault=1\nRhein=1\n\n[Rhein]\nNormal=5\n");
   ProfileFile file("v.INI", dir.Path());
   RewriteIndex(file, {"Mosel", "Default", "rhein", "Rhein"});
-  EXPECT_EQ(ReadBytes(dir / "v.INI"),
+  EXPECT_EQ(ReadFile(dir / "v.INI"),
             "[Rhein]\nNormal=5\n\n[Profile]\nMosel=1\nDefault=1\nrhein=1\n");
   RewriteIndex(file, {});
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), "[Rhein]\nNormal=5\n\n");
+  EXPECT_EQ(ReadFile(dir / "v.INI"), "[Rhein]\nNormal=5\n\n");
 }
 
 struct RefusedCase {
@@ -201,7 +202,7 @@ TEST_P(RefusedChange, ThrowsAndWritesNothing) {
   const RefusedCase& c = GetParam();
   TempProfileDir dir;
   const std::string before = "[Profile]\r\nDefault=1\r\n";
-  WriteBytes(dir / "v.INI", before);
+  WriteFile(dir / "v.INI", before);
   ProfileFile file("v.INI", dir.Path());
   try {
     // A sound change first: the refused one must take it down with it.
@@ -214,7 +215,7 @@ TEST_P(RefusedChange, ThrowsAndWritesNothing) {
     const std::string what = error.what();
     EXPECT_EQ(what.substr(0, what.find('\n')), "Kann nicht nach v.INI schreiben") << c.what;
   }
-  EXPECT_EQ(ReadBytes(dir / "v.INI"), before) << c.what;
+  EXPECT_EQ(ReadFile(dir / "v.INI"), before) << c.what;
 }
 
 auto EditWrite(std::string section, std::string key, std::string value) {
@@ -246,15 +247,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a value with a character Windows-1252 lacks", EditWrite("A", "k", "5Ω")},
         RefusedCase{"a key with a character Windows-1252 lacks", EditWrite("A", "Żółw", "1")},
         RefusedCase{"a section with a character Windows-1252 lacks", EditWrite("Łódź", "k", "1")},
-        RefusedCase{"a value that is not UTF-8", EditWrite("A", "k", "5\xFF")}));
+        RefusedCase{"a value that is not UTF-8", EditWrite("A", "k", "5\xFF")}),
+    [](const auto& row) { return testing::SentenceName(row.param.what); });
 
 // What a Windows-1252 file refuses, a UTF-8 file holds; the refusal names the character.
 TEST(ProfileFileWriting, TextTheFileCannotHoldIsRefusedByNameAndOnlyThere) {
   TempProfileDir dir;
   const std::string plain = "[Profile]\r\nDefault=1\r\n";
   const std::string bom = "\xEF\xBB\xBF" + plain;
-  WriteBytes(dir / "ansi.INI", plain);
-  WriteBytes(dir / "utf8.INI", bom);
+  WriteFile(dir / "ansi.INI", plain);
+  WriteFile(dir / "utf8.INI", bom);
   ProfileFile ansi("ansi.INI", dir.Path());
   ProfileFile utf8("utf8.INI", dir.Path());
   const auto holds = [](ProfileFile& file, std::string_view text) {
@@ -275,18 +277,18 @@ TEST(ProfileFileWriting, TextTheFileCannotHoldIsRefusedByNameAndOnlyThere) {
               "Kann nicht nach ansi.INI schreiben\n"
               "Die Profildatei kann das Zeichen „Ω“ nicht speichern.");
   }
-  EXPECT_EQ(ReadBytes(dir / "ansi.INI"), plain);
+  EXPECT_EQ(ReadFile(dir / "ansi.INI"), plain);
   utf8.WriteValue("Łódź", "Normal", "5Ω");
   EXPECT_EQ(utf8.ReadValue("ŁÓDź", "Normal", ""), "5Ω");
-  EXPECT_EQ(ReadBytes(dir / "utf8.INI"), bom + "\r\n[Łódź]\r\nNormal=5Ω\r\n");
+  EXPECT_EQ(ReadFile(dir / "utf8.INI"), bom + "\r\n[Łódź]\r\nNormal=5Ω\r\n");
 }
 
 // The index read inside a replacement is the file's as it stands there, the changes made so
 // far included: what a save or a deletion builds its new index from.
 TEST(ProfileFileWriting, AnEditListsKeysAsTheFileStandsInsideIt) {
   TempProfileDir dir;
-  WriteBytes(dir / "v.INI",
-             "[Profile]\nDefault=1\nmosel=1\nMOSEL=1\nRhein=1\n\n[Rhein]\nNormal=5\n");
+  WriteFile(dir / "v.INI",
+            "[Profile]\nDefault=1\nmosel=1\nMOSEL=1\nRhein=1\n\n[Rhein]\nNormal=5\n");
   ProfileFile file("v.INI", dir.Path());
   std::vector<std::vector<std::string>> seen;
   const auto list = [&](const ProfileEdit& edit) {

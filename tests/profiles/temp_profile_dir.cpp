@@ -7,14 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
 #include "profiles/profile_file.h"
 
-namespace vantrosel::test {
+namespace vantrosel::testing {
 
 TempProfileDir::TempProfileDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vantrosel-XXXXXX").string();
@@ -36,18 +34,6 @@ std::string TempProfileDir::Listing() const {
   std::string listing;
   for (const std::string& name : names) listing += (listing.empty() ? "" : " ") + name;
   return listing;
-}
-
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::optional<std::string> RunInChild(const std::function<std::string()>& body, bool asNobody) {
@@ -100,4 +86,4 @@ std::string ErrorOf(const std::function<void()>& write) {
   return "<no error>";
 }
 
-}  // namespace vantrosel::test
+}  // namespace vantrosel::testing

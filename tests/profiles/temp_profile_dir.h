@@ -1,5 +1,6 @@
 #pragma once
-// A fresh directory per test, and the raw bytes of the files in it.
+// A fresh directory per test, and runs in a child process; the whole-file helpers and
+// the row names come along.
 
 #include <filesystem>
 #include <functional>
@@ -7,7 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace vantrosel::test {
+#include "tests/support/row_names.h"
+#include "tests/support/whole_file.h"
+
+namespace vantrosel::testing {
 
 class TempProfileDir {
  public:
@@ -25,10 +29,6 @@ class TempProfileDir {
   std::filesystem::path path_;
 };
 
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
-// The file's bytes; "<missing>" when it cannot be read.
-std::string ReadBytes(const std::filesystem::path& path);
-
 // Runs `body` in a forked child, as user nobody when `asNobody` (which needs root), and hands
 // back what it returned; nullopt when the child could not become nobody or did not finish.
 std::optional<std::string> RunInChild(const std::function<std::string()>& body,
@@ -37,4 +37,4 @@ std::optional<std::string> RunInChild(const std::function<std::string()>& body,
 // What a write by `write` reports: the message of its ProfileWriteError, or "<no error>".
 std::string ErrorOf(const std::function<void()>& write);
 
-}  // namespace vantrosel::test
+}  // namespace vantrosel::testing

@@ -8,24 +8,23 @@ add_executable(vantrosel_main_window_tests
   spin_button_test.cpp
   message_box_test.cpp
   print_dialog_test.cpp
-  profile_test_support.cpp
   main_window_profiles_test.cpp
   german_test.cpp
   label_fit_test.cpp
 )
-target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main vantrosel_seam_fakes
+target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main vantrosel_ui_test_support
                       Qt6::Test Qt6::Svg)
 # The pictures are checked against their SVGs, rendered as the build renders them.
 target_compile_definitions(vantrosel_main_window_tests PRIVATE
                            VANTROSEL_ICON_DIR="${PROJECT_SOURCE_DIR}/ui/common/icons")
-gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60
+gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 # The pictures once more on screens at 150 % and at 300 %.
 foreach(scale IN ITEMS 1.5 3)
-  add_test(NAME "main_window_pictures_at_scale_${scale}"
+  add_test(NAME "MainWindowPictures.AtAScaleOf${scale}"
            COMMAND vantrosel_main_window_tests
                    --gtest_filter=*TheToolButtonsDrawTheirPicturesAtTheScreensPixelDensity)
-  set_tests_properties("main_window_pictures_at_scale_${scale}" PROPERTIES
+  set_tests_properties("MainWindowPictures.AtAScaleOf${scale}" PROPERTIES
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}"
                        TIMEOUT 120)
 endforeach()

@@ -37,7 +37,7 @@ void ScriptedProfileDialog::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { done(script(state_)); });
 }
 
-MainWindowTest::MainWindowTest() = default;
+MainWindowTest::MainWindowTest() { printing.SetPdf(places.Root() / "print.pdf"); }
 
 MainWindowTest::~MainWindowTest() = default;
 
@@ -95,14 +95,7 @@ std::vector<std::string> MainWindowTest::Results() const {
 void MainWindowTest::Paste(const char* field, const QString& text) { Edit(field)->setText(text); }
 
 void MainWindowTest::Type(const char* field, const QString& text) {
-  QLineEdit* edit = Edit(field);
-  edit->setFocus();
-  edit->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(edit, Qt::Key_Delete);
-  } else {
-    QTest::keyClicks(edit, text);
-  }
+  testing::Type(*Edit(field), text);
 }
 
 }  // namespace vantrosel::main_window_testing

@@ -1,6 +1,6 @@
 #pragma once
-// What the main-window tests share beyond the seam fakes: printing into a PDF, a profile
-// dialog that answers by script, and the window under test.
+// What the main-window tests share beyond the common window-test support: printing into a
+// PDF, a profile dialog that answers by script, and the window under test.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/seam_fakes.h"
+#include "tests/ui/test_support.h"
 #include "ui/Sg/tform1.h"
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
@@ -27,17 +27,12 @@ class SpinButton;
 
 namespace vantrosel::main_window_testing {
 
-using testing::FakeClock;
-using testing::ModalWatchdog;
 using testing::ReadFile;
-using testing::RecordingMessages;
-using testing::TempPlaces;
 using testing::WriteFile;
 
 // The print dialog answers by script; a confirmed print goes into a PDF file.
 class PdfPrinting final : public Printing {
  public:
-  explicit PdfPrinting(std::filesystem::path pdf) : pdf_(std::move(pdf)) {}
   bool confirm = true;
   int asked = 0, printed = 0;
   std::vector<const QPrinter*> printersAsked;
@@ -69,7 +64,7 @@ class ScriptedProfileDialog final : public QDialog {
   ProgramState& state_;
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected testing::SeamFakes<PdfPrinting> {
  protected:
   MainWindowTest();
   ~MainWindowTest() override;
@@ -91,15 +86,10 @@ class MainWindowTest : public ::testing::Test {
   // Types text key by key after selecting all of the field's text.
   void Type(const char* field, const QString& text);
 
-  FakeClock clock;
-  RecordingMessages messages;
-  TempPlaces places;
-  PdfPrinting printing{places.Root() / "print.pdf"};
-  Seams seams{clock, messages, printing, places};
   ProgramState state;
   ScriptedProfileDialog dialog{state};
   std::unique_ptr<TForm1> form;
-  ModalWatchdog watchdog;
+  testing::ModalDriver modals;
 };
 
 }  // namespace vantrosel::main_window_testing

@@ -17,10 +17,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Saved with "fest" at 14:30 on Monday, 8 January 1996, 14:42.
-const std::string kRhein =
-    "[Rhein]\nNormal=6,5\nMin=3\nMax=7\nVon wo=716,4\nOffset=10\nVorgabezeit=14:30\n"
-    "Von Zeit=12:15\nJetzt=0\nFest=1\nDatum=Montag, 8. Januar 1996\nZeit=14:42\n";
+using testing::kRheinSection;
 const std::string kMosel =
     "[Mosel]\nNormal=4\nMin=2,5\nMax=5\nVon wo=201,3\nOffset=0\nVorgabezeit=16:00\n"
     "Von Zeit=15:07\nJetzt=0\nFest=1\nDatum=Dienstag, 9. Januar 1996\nZeit=15:07\n";
@@ -71,7 +68,7 @@ class ProfileButtons : public MainWindowTest {
 // Loading
 
 TEST_F(ProfileButtons, TheOnlyListedProfileLoadsWithoutAskingAndNamesItselfInTheCaption) {
-  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Start(true);
   state.ChosenProfileName = "Mosel";  // left over from an earlier use of the dialog
   Click("SpeedButton4");
@@ -109,7 +106,8 @@ TEST_F(ProfileButtons, WithoutAnyFileTheLoadButtonLoadsDefaultAndSaysSo) {
 }
 
 TEST_F(ProfileButtons, WithSeveralNamesTheDialogAsksAndTheChoiceIsLoaded) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\nMosel=1\n\n" + kRhein + kMosel);
+  WriteFile(places.BesideFile(),
+            "[Profile]\nDefault=1\nRhein=1\nMosel=1\n\n" + kRheinSection + kMosel);
   Start(true);
   Choose("Mosel");
   Click("SpeedButton4");
@@ -128,7 +126,7 @@ TEST_F(ProfileButtons, WithSeveralNamesTheDialogAsksAndTheChoiceIsLoaded) {
 }
 
 TEST_F(ProfileButtons, CancellingTheLoadChangesNoInputAndKeepsTheCaption) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
   Paste("editnorm", "9");
   const auto inputs = std::make_tuple(state.DriftInputs.SpeedNormal, state.DriftInputs.UseNow,
@@ -148,7 +146,7 @@ TEST_F(ProfileButtons, CancellingTheLoadChangesNoInputAndKeepsTheCaption) {
 
 TEST_F(ProfileButtons, LoadingDefaultFromTheDialogReadsOnlyItsFiveNumbers) {
   WriteFile(places.BesideFile(),
-            "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein +
+            "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection +
                 "[Default]\nNormal=8\nMin=4\nMax=9\nVon wo=300\nOffset=5\nVorgabezeit=1:00\n"
                 "Von Zeit=2:00\nJetzt=0\nFest=1\nDatum=Freitag, 5. Januar 1996\nZeit=1:00\n");
   Start(true);
@@ -179,28 +177,32 @@ TEST_F(ProfileButtons, ANameThatDiffersFromDefaultOnlyInCaseLoadsAllElevenKeys) 
 }
 
 struct Flags {
+  const char* name;
   const char* lines;
   bool jetzt, fest, useNow;
 };
 
-TEST_F(ProfileButtons, TheTwoFlagsAreAppliedJetztFirstThenFest) {
-  const Flags cases[] = {
-      {"Jetzt=1\nFest=1\n", false, true, false},
-      {"Jetzt=0\nFest=0\n", false, false, true},  // neither checked; the mode stays as it was
-      {"Jetzt=1\nFest=0\n", true, false, true},
-      {"", true, false, true},
-  };
-  for (const Flags& c : cases) {
-    SCOPED_TRACE(c.lines);
-    form.reset();
-    WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n[Rhein]\n" + std::string(c.lines));
-    Start(true);
-    Click("SpeedButton4");
-    EXPECT_EQ(Radio("radiojetzt")->isChecked(), c.jetzt);
-    EXPECT_EQ(Radio("radiofest")->isChecked(), c.fest);
-    EXPECT_EQ(state.DriftInputs.UseNow, c.useNow);
-  }
+const Flags kFlags[] = {
+    {"BothSet", "Jetzt=1\nFest=1\n", false, true, false},
+    {"NeitherSet", "Jetzt=0\nFest=0\n", false, false, true},  // neither checked; the mode stays
+    {"OnlyJetzt", "Jetzt=1\nFest=0\n", true, false, true},
+    {"NeitherStored", "", true, false, true},
+};
+
+class ProfileFlags : public ProfileButtons, public ::testing::WithParamInterface<Flags> {};
+
+TEST_P(ProfileFlags, TheTwoFlagsAreAppliedJetztFirstThenFest) {
+  const Flags& c = GetParam();
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n[Rhein]\n" + std::string(c.lines));
+  Start(true);
+  Click("SpeedButton4");
+  EXPECT_EQ(Radio("radiojetzt")->isChecked(), c.jetzt);
+  EXPECT_EQ(Radio("radiofest")->isChecked(), c.fest);
+  EXPECT_EQ(state.DriftInputs.UseNow, c.useNow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileFlags, ::testing::ValuesIn(kFlags),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ProfileButtons, AStoredValueThatDoesNotConvertBecomesMinusOne) {
   WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n[Rhein]\nNormal=x\nVon Zeit=7:60\n");
@@ -217,7 +219,7 @@ TEST_F(ProfileButtons, AStoredValueThatDoesNotConvertBecomesMinusOne) {
 }
 
 TEST_F(ProfileButtons, TheLoadButtonDoesNothingWhileALoadIsRunning) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
   dialog.script = [this](ProgramState& s) {
     EXPECT_TRUE(s.ProfileLoadBusy);
@@ -234,7 +236,7 @@ TEST_F(ProfileButtons, TheLoadButtonDoesNothingWhileALoadIsRunning) {
 TEST_F(ProfileButtons, EveryLoadSettlesWhichFileIsUsed) {
   // A bare file with a speed for "Default" serves the start-up load ...
   WriteFile(places.BareFile(), "[Default]\nNormal=3\n");
-  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Start(true);
   EXPECT_EQ(state.ProfileFileName, "vantrosel.INI");
   EXPECT_EQ(Edit("editnorm")->text(), "3");
@@ -245,7 +247,7 @@ TEST_F(ProfileButtons, EveryLoadSettlesWhichFileIsUsed) {
 }
 
 TEST_F(ProfileButtons, WithoutADialogSeveralNamesCountAsCancel) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
   form->SetProfileDialog(nullptr);
   Click("SpeedButton4");
@@ -319,40 +321,44 @@ TEST_F(ProfileButtons, TheFirstSaveWritesTheIndexThenTheProfileWithItsElevenKeys
   EXPECT_EQ(Caption(), "aktuelles Profil");  // saving changes nothing in the window
 }
 
-TEST_F(ProfileButtons, TheFixedTimeSavedIsTheClockShownUnlessDefaultOrFest) {
-  struct Case {
-    const char* profile;
-    bool fest;
-    const char* saved;
+struct FixedTime {
+  const char* name;
+  const char* profile;
+  bool fest;
+  const char* saved;
+};
+
+const FixedTime kFixedTimes[] = {
+    {"RheinJetzt", "Rhein", false, "9:07"},  // the clock as shown when the dialog closed
+    {"RheinFest", "Rhein", true, "8:00"},
+    {"DefaultJetzt", "Default", false, "8:00"},
+};
+
+class SavedFixedTime : public ProfileButtons, public ::testing::WithParamInterface<FixedTime> {};
+
+TEST_P(SavedFixedTime, TheFixedTimeSavedIsTheClockShownUnlessDefaultOrFest) {
+  const FixedTime& c = GetParam();
+  clock.now = QDateTime(QDate(1996, 1, 8), QTime(9, 5));
+  Start(true);
+  Paste("zeitvorgabeedit", "8:00");
+  if (c.fest) QTest::mouseClick(Radio("radiofest"), Qt::LeftButton);
+  const std::string profile = c.profile;
+  dialog.script = [this, profile](ProgramState& s) {
+    clock.now = clock.now.addSecs(120);
+    form->Timer1Timer();  // a tick while the dialog is open
+    if (profile != "Default") s.ProfileNames.push_back(profile);
+    s.ChosenProfileName = profile == "Default" ? "" : profile;  // none chosen: "Default"
+    return 1;
   };
-  const Case cases[] = {
-      {"Rhein", false, "9:07"},  // "jetzt": the clock as shown when the dialog closed
-      {"Rhein", true, "8:00"},
-      {"Default", false, "8:00"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.profile) + (c.fest ? " fest" : " jetzt"));
-    form.reset();
-    std::filesystem::remove(places.BesideFile());
-    clock.now = QDateTime(QDate(1996, 1, 8), QTime(9, 5));
-    Start(true);
-    Paste("zeitvorgabeedit", "8:00");
-    if (c.fest) QTest::mouseClick(Radio("radiofest"), Qt::LeftButton);
-    const std::string profile = c.profile;
-    dialog.script = [this, profile](ProgramState& s) {
-      clock.now = clock.now.addSecs(120);
-      form->Timer1Timer();  // a tick while the dialog is open
-      if (profile != "Default") s.ProfileNames.push_back(profile);
-      s.ChosenProfileName = profile == "Default" ? "" : profile;  // none chosen: "Default"
-      return 1;
-    };
-    Click("SpeedButton3");
-    EXPECT_EQ(Value(c.profile, "Vorgabezeit"), c.saved);
-    EXPECT_EQ(Value(c.profile, "Jetzt"), "0");
-    EXPECT_EQ(Value(c.profile, "Fest"), "1");
-    EXPECT_EQ(Value(c.profile, "Zeit"), "9:07");
-  }
+  Click("SpeedButton3");
+  EXPECT_EQ(Value(c.profile, "Vorgabezeit"), c.saved);
+  EXPECT_EQ(Value(c.profile, "Jetzt"), "0");
+  EXPECT_EQ(Value(c.profile, "Fest"), "1");
+  EXPECT_EQ(Value(c.profile, "Zeit"), "9:07");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SavedFixedTime, ::testing::ValuesIn(kFixedTimes),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ProfileButtons, AProfileSavedInJetztLoadsAsFestAtTheClockTimeOfSaving) {
   clock.now = QDateTime(QDate(1996, 1, 8), QTime(14, 42));
@@ -374,7 +380,7 @@ TEST_F(ProfileButtons, AProfileSavedInJetztLoadsAsFestAtTheClockTimeOfSaving) {
 
 TEST_F(ProfileButtons, SavingOverAProfileKeepsItsKeysInPlaceAndMovesTheIndexToTheEnd) {
   WriteFile(places.BesideFile(),
-            "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein + "Extra=bleibt\n\n" + kMosel);
+            "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection + "Extra=bleibt\n\n" + kMosel);
   Start(true);
   Paste("editnorm", "9");
   Choose("Rhein");
@@ -397,49 +403,54 @@ TEST_F(ProfileButtons, ACancelledSaveWritesNothing) {
   EXPECT_TRUE(messages.errors.empty());
 }
 
-TEST_F(ProfileButtons, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
-  const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein;
-  struct Failure {
-    const char* how;
-    bool readOnly;
-    std::string name;
-  };
-  // The second fails only at the profile's section, after the index has been rewritten.
-  const Failure failures[] = {{"a read-only file", true, "Mosel"},
-                              {"a section name the file cannot hold", false, "Mosel]x"}};
-  for (const Failure& f : failures) {
-    SCOPED_TRACE(f.how);
-    form.reset();
-    messages.errors.clear();
-    ::chmod(places.BesideFile().c_str(), 0644);
-    WriteFile(places.BesideFile(), before);
-    if (f.readOnly) {
-      ASSERT_EQ(::chmod(places.BesideFile().c_str(), 0444), 0);
-    }
-    Start(true);
-    Paste("editnorm", "9");
-    SaveAsNew(f.name);
-    Click("SpeedButton3");
-    // A refused name has no cause of its own; the read-only file says why.
-    const std::string cause = f.readOnly ? "\nDie Datei oder ihr Ordner ist schreibgeschützt." : "";
-    EXPECT_EQ(messages.errors,
-              Texts{"Kann nicht nach " + places.BesideFile().string() + " schreiben." + cause});
-    EXPECT_EQ(ReadFile(places.BesideFile()), before);
-    EXPECT_TRUE(state.ProfileNames.empty());
-    // The window goes on as before.
-    EXPECT_EQ(Edit("editnorm")->text(), "9");
-    EXPECT_EQ(Caption(), "aktuelles Profil");
-    Paste("editnorm", "8");
-    EXPECT_EQ(state.DriftInputs.SpeedNormal, 80);
+struct Failure {
+  const char* how;
+  bool readOnly;
+  const char* name;
+};
+
+// The second fails only at the profile's section, after the index has been rewritten.
+const Failure kFailures[] = {{"AReadOnlyFile", true, "Mosel"},
+                             {"ASectionNameTheFileCannotHold", false, "Mosel]x"}};
+
+class FailedSave : public ProfileButtons, public ::testing::WithParamInterface<Failure> {
+ protected:
+  // The temporary folder goes with the fixture; the file in it is made writable for that.
+  ~FailedSave() override { ::chmod(places.BesideFile().c_str(), 0644); }
+};
+
+TEST_P(FailedSave, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
+  const Failure& f = GetParam();
+  const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection;
+  WriteFile(places.BesideFile(), before);
+  if (f.readOnly) {
+    ASSERT_EQ(::chmod(places.BesideFile().c_str(), 0444), 0);
   }
-  ::chmod(places.BesideFile().c_str(), 0644);
+  Start(true);
+  Paste("editnorm", "9");
+  SaveAsNew(f.name);
+  Click("SpeedButton3");
+  // A refused name has no cause of its own; the read-only file says why.
+  const std::string cause = f.readOnly ? "\nDie Datei oder ihr Ordner ist schreibgeschützt." : "";
+  EXPECT_EQ(messages.errors,
+            Texts{"Kann nicht nach " + places.BesideFile().string() + " schreiben." + cause});
+  EXPECT_EQ(ReadFile(places.BesideFile()), before);
+  EXPECT_TRUE(state.ProfileNames.empty());
+  // The window goes on as before.
+  EXPECT_EQ(Edit("editnorm")->text(), "9");
+  EXPECT_EQ(Caption(), "aktuelles Profil");
+  Paste("editnorm", "8");
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, 80);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedSave, ::testing::ValuesIn(kFailures),
+                         [](const auto& row) { return std::string(row.param.how); });
 
 // ---------------------------------------------------------------------------------------
 // Editing
 
 TEST_F(ProfileButtons, TheEditButtonOpensTheDialogInEditModeWithTheListedNames) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
   state.ChosenProfileName = "Rhein";
   dialog.script = [](ProgramState& s) {
@@ -454,7 +465,7 @@ TEST_F(ProfileButtons, TheEditButtonOpensTheDialogInEditModeWithTheListedNames) 
   EXPECT_TRUE(state.ProfileNames.empty());
   // Nothing is loaded and nothing written.
   EXPECT_EQ(Edit("editnorm")->text(), "5");
-  EXPECT_EQ(ReadFile(places.BesideFile()), "[Profile]\nDefault=1\nRhein=1\n\n" + kRhein);
+  EXPECT_EQ(ReadFile(places.BesideFile()), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
 }
 
 }  // namespace

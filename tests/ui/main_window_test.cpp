@@ -414,87 +414,91 @@ struct Accepted {
 // From 9:05 with 60 added minutes: an hour at 5, 2 and 6 km/h from km 716,5.
 const Texts kHour{"1:00", "5,0", "721,5", "2,0", "718,5", "6,0", "722,5"};
 
-TEST_F(MainWindowTest, AnAcceptedTextSetsItsInputAndRecomputesEveryResult) {
-  const Accepted cases[] = {
-      {"editnorm",
-       "6,5",
-       &DriftInputs::SpeedNormal,
-       &ProgramState::NormWerte,
-       65,
-       {"1:00", "6,5", "723,0", "2,0", "718,5", "6,0", "722,5"}},
-      {"editnorm",
-       "25",
-       &DriftInputs::SpeedNormal,
-       &ProgramState::NormWerte,
-       250,
-       {"1:00", "25,0", "741,5", "2,0", "718,5", "6,0", "722,5"}},
-      {"editnorm",
-       "",
-       &DriftInputs::SpeedNormal,
-       &ProgramState::NormWerte,
-       0,
-       {"1:00", "0,0", "716,5", "2,0", "718,5", "6,0", "722,5"}},
-      {"editmin",
-       "3",
-       &DriftInputs::SpeedMin,
-       &ProgramState::MinWerte,
-       30,
-       {"1:00", "5,0", "721,5", "3,0", "719,5", "6,0", "722,5"}},
-      {"editmax",
-       "12,5",
-       &DriftInputs::SpeedMax,
-       &ProgramState::MaxWerte,
-       125,
-       {"1:00", "5,0", "721,5", "2,0", "718,5", "12,5", "729,0"}},
-      {"editwo",
-       "720",
-       &DriftInputs::StartPlace,
-       &ProgramState::WoWerte,
-       7200,
-       {"1:00", "5,0", "725,0", "2,0", "722,0", "6,0", "726,0"}},
-      {"Edit1",
-       "90",
-       &DriftInputs::AddedMinutes,
-       &ProgramState::OffsetWerte,
-       90,
-       {"1:30", "7,5", "724,0", "3,0", "719,5", "9,0", "725,5"}},
-      // More minutes than 16 bits hold are kept whole.
-      {"Edit1",
-       "40000",
-       &DriftInputs::AddedMinutes,
-       &ProgramState::OffsetWerte,
-       40000,
-       {"666:40", "3333,3", "4049,8", "1333,3", "2049,8", "4000,0", "4716,5"}},
-      {"editzeit",
-       "8:30",
-       &DriftInputs::StartMinutes,
-       nullptr,
-       510,
-       {"1:35", "7,9", "724,4", "3,1", "719,6", "9,5", "726,0"}},
-      {"editzeit",
-       "",
-       &DriftInputs::StartMinutes,
-       nullptr,
-       0,
-       {"10:05", "50,4", "766,9", "20,1", "736,6", "60,5", "777,0"}},
-      // Written down for later; "jetzt" still counts to the current time.
-      {"zeitvorgabeedit", "10:00", &DriftInputs::FixedMinutes, nullptr, 600, kHour},
-  };
-  for (const Accepted& c : cases) {
-    SCOPED_TRACE(std::string(c.field) + " <- '" + c.text + "'");
-    form.reset();
-    Start();
-    Paste("Edit1", "60");
-    ASSERT_EQ(Results(), kHour);
-    Paste(c.field, c.text);
-    EXPECT_EQ(state.DriftInputs.*c.input, c.value);
-    if (c.werte != nullptr) {
-      EXPECT_EQ((state.*c.werte)->Value, c.value);
-    }
-    EXPECT_EQ(Results(), c.results);
-    EXPECT_TRUE(messages.informed.empty());
+const Accepted kAccepted[] = {
+    {"editnorm",
+     "6,5",
+     &DriftInputs::SpeedNormal,
+     &ProgramState::NormWerte,
+     65,
+     {"1:00", "6,5", "723,0", "2,0", "718,5", "6,0", "722,5"}},
+    {"editnorm",
+     "25",
+     &DriftInputs::SpeedNormal,
+     &ProgramState::NormWerte,
+     250,
+     {"1:00", "25,0", "741,5", "2,0", "718,5", "6,0", "722,5"}},
+    {"editnorm",
+     "",
+     &DriftInputs::SpeedNormal,
+     &ProgramState::NormWerte,
+     0,
+     {"1:00", "0,0", "716,5", "2,0", "718,5", "6,0", "722,5"}},
+    {"editmin",
+     "3",
+     &DriftInputs::SpeedMin,
+     &ProgramState::MinWerte,
+     30,
+     {"1:00", "5,0", "721,5", "3,0", "719,5", "6,0", "722,5"}},
+    {"editmax",
+     "12,5",
+     &DriftInputs::SpeedMax,
+     &ProgramState::MaxWerte,
+     125,
+     {"1:00", "5,0", "721,5", "2,0", "718,5", "12,5", "729,0"}},
+    {"editwo",
+     "720",
+     &DriftInputs::StartPlace,
+     &ProgramState::WoWerte,
+     7200,
+     {"1:00", "5,0", "725,0", "2,0", "722,0", "6,0", "726,0"}},
+    {"Edit1",
+     "90",
+     &DriftInputs::AddedMinutes,
+     &ProgramState::OffsetWerte,
+     90,
+     {"1:30", "7,5", "724,0", "3,0", "719,5", "9,0", "725,5"}},
+    // More minutes than 16 bits hold are kept whole.
+    {"Edit1",
+     "40000",
+     &DriftInputs::AddedMinutes,
+     &ProgramState::OffsetWerte,
+     40000,
+     {"666:40", "3333,3", "4049,8", "1333,3", "2049,8", "4000,0", "4716,5"}},
+    {"editzeit",
+     "8:30",
+     &DriftInputs::StartMinutes,
+     nullptr,
+     510,
+     {"1:35", "7,9", "724,4", "3,1", "719,6", "9,5", "726,0"}},
+    {"editzeit",
+     "",
+     &DriftInputs::StartMinutes,
+     nullptr,
+     0,
+     {"10:05", "50,4", "766,9", "20,1", "736,6", "60,5", "777,0"}},
+    // Written down for later; "jetzt" still counts to the current time.
+    {"zeitvorgabeedit", "10:00", &DriftInputs::FixedMinutes, nullptr, 600, kHour},
+};
+
+class AcceptedText : public MainWindowTest, public ::testing::WithParamInterface<Accepted> {};
+
+TEST_P(AcceptedText, AnAcceptedTextSetsItsInputAndRecomputesEveryResult) {
+  const Accepted& c = GetParam();
+  Start();
+  Paste("Edit1", "60");
+  ASSERT_EQ(Results(), kHour);
+  Paste(c.field, c.text);
+  EXPECT_EQ(state.DriftInputs.*c.input, c.value);
+  if (c.werte != nullptr) {
+    EXPECT_EQ((state.*c.werte)->Value, c.value);
   }
+  EXPECT_EQ(Results(), c.results);
+  EXPECT_TRUE(messages.informed.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, AcceptedText, ::testing::ValuesIn(kAccepted), [](const auto& row) {
+  return testing::RowName({row.param.field, row.param.text});
+});
 
 struct Rejected {
   const char* field;
@@ -502,32 +506,35 @@ struct Rejected {
   const char* message;
 };
 
-TEST_F(MainWindowTest, ARejectedTextIsReportedAndChangesAndRecomputesNothing) {
-  const Rejected cases[] = {
-      {"editnorm", "-1", "falscher Wert"},          {"editnorm", "6.5", "falscher Wert"},
-      {"editmin", "3x", "falscher Wert"},           {"editmax", "a", "falscher Wert"},
-      {"editwo", "716 4", "falscher Wert"},         {"Edit1", "5,5", "falscher Wert"},
-      {"editzeit", "24:00", "falsche Zeit"},        {"editzeit", "7:60", "falsche Zeit"},
-      {"zeitvorgabeedit", "12-30", "falsche Zeit"},
-  };
-  for (const Rejected& c : cases) {
-    SCOPED_TRACE(std::string(c.field) + " <- '" + c.text + "'");
-    form.reset();
-    messages.informed.clear();
-    Start();
-    Paste("Edit1", "60");
-    // Inputs changed behind the window's back show whether anything recomputes.
-    state.DriftInputs.StartPlace += 1000;
-    const auto inputs = InputsOf(state.DriftInputs);
-    const auto werte = WerteOf(state);
-    Paste(c.field, c.text);
-    EXPECT_EQ(messages.informed, Texts{c.message});
-    EXPECT_EQ(Edit(c.field)->text(), c.text);
-    EXPECT_EQ(InputsOf(state.DriftInputs), inputs);
-    EXPECT_EQ(WerteOf(state), werte);
-    EXPECT_EQ(Results(), kHour);
-  }
+const Rejected kRejected[] = {
+    {"editnorm", "-1", "falscher Wert"},          {"editnorm", "6.5", "falscher Wert"},
+    {"editmin", "3x", "falscher Wert"},           {"editmax", "a", "falscher Wert"},
+    {"editwo", "716 4", "falscher Wert"},         {"Edit1", "5,5", "falscher Wert"},
+    {"editzeit", "24:00", "falsche Zeit"},        {"editzeit", "7:60", "falsche Zeit"},
+    {"zeitvorgabeedit", "12-30", "falsche Zeit"},
+};
+
+class RejectedText : public MainWindowTest, public ::testing::WithParamInterface<Rejected> {};
+
+TEST_P(RejectedText, ARejectedTextIsReportedAndChangesAndRecomputesNothing) {
+  const Rejected& c = GetParam();
+  Start();
+  Paste("Edit1", "60");
+  // Inputs changed behind the window's back show whether anything recomputes.
+  state.DriftInputs.StartPlace += 1000;
+  const auto inputs = InputsOf(state.DriftInputs);
+  const auto werte = WerteOf(state);
+  Paste(c.field, c.text);
+  EXPECT_EQ(messages.informed, Texts{c.message});
+  EXPECT_EQ(Edit(c.field)->text(), c.text);
+  EXPECT_EQ(InputsOf(state.DriftInputs), inputs);
+  EXPECT_EQ(WerteOf(state), werte);
+  EXPECT_EQ(Results(), kHour);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, RejectedText, ::testing::ValuesIn(kRejected), [](const auto& row) {
+  return testing::RowName({row.param.field, row.param.text});
+});
 
 TEST_F(MainWindowTest, TypingAClockTimeKeyByKeyShowsNoMessageOnTheWay) {
   Start(true);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include "tests/ui/main_window_fixture.h"
 #include "ui/common/system_seams.h"
@@ -23,25 +22,15 @@ struct Seen {
   QPoint centre, screenCentre;
 };
 
-// Looks at the box once it is up, then lets `answer` close it; the watchdog guards the run.
-void WhenTheBoxIsUp(Seen& seen, std::function<void(QMessageBox&)> answer) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, &seen, answer] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    seen.shown = true;
-    seen.icon = box->icon();
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
-    seen.centre = box->frameGeometry().center();
-    seen.screenCentre = box->screen()->geometry().center();
-    answer(*box);
-  });
-  poll->start();
+// What the box showed once it was up.
+void Look(Seen& seen, QMessageBox& box) {
+  seen.shown = true;
+  seen.icon = box.icon();
+  seen.title = box.windowTitle();
+  seen.text = box.text();
+  for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
+  seen.centre = box.frameGeometry().center();
+  seen.screenCentre = box.screen()->geometry().center();
 }
 
 void Press(QMessageBox& box, const QString& text) {
@@ -61,14 +50,24 @@ void ExpectCentred(const Seen& seen) {
 
 class MessageBoxTest : public ::testing::Test {
  protected:
+  // Looks at the box once it is up, then lets `answer` close it; the driver guards the run.
+  void AnswerTheBox(Seen& seen, std::function<void(QMessageBox&)> answer) {
+    modals.OnNextModal([&seen, answer = std::move(answer)](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+      Look(seen, *box);
+      answer(*box);
+    });
+  }
+
   SystemMessages messages;
-  ModalWatchdog watchdog{5000};
+  testing::ModalDriver modals{5000};
   const QString title = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 };
 
 TEST_F(MessageBoxTest, ThePlainBoxShowsTheTextWithOneOkButtonNoIconAndTheProgramsName) {
   Seen seen;
-  WhenTheBoxIsUp(seen, [](QMessageBox& box) { Press(box, "&OK"); });
+  AnswerTheBox(seen, [](QMessageBox& box) { Press(box, "&OK"); });
   messages.Inform("falscher Wert");
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
@@ -80,7 +79,7 @@ TEST_F(MessageBoxTest, ThePlainBoxShowsTheTextWithOneOkButtonNoIconAndTheProgram
 
 TEST_F(MessageBoxTest, TheErrorBoxShowsTheStopIcon) {
   Seen seen;
-  WhenTheBoxIsUp(seen, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  AnswerTheBox(seen, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
   messages.Error("Kann nicht nach /x/vantrosel.INI schreiben.");
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
@@ -106,7 +105,7 @@ TEST_F(MessageBoxTest, TheConfirmationIsTrueOnlyForOk) {
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.how);
     Seen seen;
-    WhenTheBoxIsUp(seen, a.answer);
+    AnswerTheBox(seen, a.answer);
     EXPECT_EQ(messages.Confirm("Profil \"Rhein\"\nwird angelegt"), a.result);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.buttons, (QStringList{"&OK", "&Abbrechen"}));
@@ -117,7 +116,7 @@ TEST_F(MessageBoxTest, TheConfirmationIsTrueOnlyForOk) {
 
 TEST_F(MessageBoxTest, AMarkupLikeNameIsShownAsTyped) {
   Seen seen;
-  WhenTheBoxIsUp(seen, [](QMessageBox& box) { Press(box, "&OK"); });
+  AnswerTheBox(seen, [](QMessageBox& box) { Press(box, "&OK"); });
   messages.Inform("\"<b>Rhein</b>\" existiert bereits");
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.text, "\"<b>Rhein</b>\" existiert bereits");

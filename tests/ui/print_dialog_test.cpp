@@ -15,7 +15,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "tests/ui/profile_test_support.h"
+#include "tests/ui/test_support.h"
 #include "ui/common/german.h"
 #include "ui/common/system_seams.h"
 
@@ -32,7 +32,7 @@ struct Seen {
 };
 
 TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
-  testing::ModalScript script(8000);
+  testing::ModalDriver modals(8000);
   // German as the program runs; taken back afterwards for the other tests of this binary.
   const QLocale locale;
   std::unique_ptr<QTranslator> german(InstallGermanQtTranslations(*QCoreApplication::instance()));
@@ -42,7 +42,7 @@ TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
   printer.setCopyCount(3);  // a count left from elsewhere is reset to one
   Seen seen;
 
-  script.OnNextModal([&seen, &script](QWidget* modal) {
+  modals.OnNextModal([&seen, &modals](QWidget* modal) {
     auto* dialog = qobject_cast<QPrintDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     seen.dialogShown = true;
@@ -54,7 +54,7 @@ TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
     QPushButton* help = buttons->button(QDialogButtonBox::Help);
     ASSERT_NE(help, nullptr);
     // The help box runs modally inside the click; it is answered from there.
-    script.OnNextModal(
+    modals.OnNextModal(
         [&seen, dialog, buttons](QWidget* answer) {
           auto* box = qobject_cast<QMessageBox*>(answer);
           ASSERT_NE(box, nullptr);

@@ -14,7 +14,7 @@
 
 #include "profiles/profile_file.h"
 #include "profiles/profile_names.h"
-#include "tests/ui/profile_test_support.h"
+#include "tests/ui/test_support.h"
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/delete_profile.h"
 #include "ui/Profs/tform2.h"
@@ -27,7 +27,7 @@ using testing::ClickEntry;
 using testing::Entries;
 using Names = std::vector<std::string>;
 
-class ProfileDialog : public ::testing::Test {
+class ProfileDialog : public ::testing::Test, protected testing::SeamFakes<> {
  protected:
   ProfileDialog() {
     dialog.SetViewer(&viewer);
@@ -37,7 +37,7 @@ class ProfileDialog : public ::testing::Test {
 
   int Run(std::uint8_t mode, const std::function<void()>& steps) {
     state.ProfileDialogMode = mode;
-    return script.Run(dialog, steps);
+    return modals.Run(dialog, steps);
   }
   void Click(const char* button) { Button(dialog, button)->click(); }
   void TypeNewName(const QString& text) {
@@ -55,14 +55,9 @@ class ProfileDialog : public ::testing::Test {
   }
 
   ProgramState state;
-  testing::FakeClock clock;
-  testing::RecordingMessages messages;
-  testing::NoPrinting printing;
-  testing::TempPlaces places;
-  Seams seams{clock, messages, printing, places};
   TForm2 dialog{state, seams};
   TForm3 viewer{state, seams, &dialog};
-  testing::ModalScript script;
+  testing::ModalDriver modals;
 };
 
 TEST(ProfileNameLookup, IgnoresTheCaseOfAToZOnly) {
@@ -211,40 +206,46 @@ TEST_F(ProfileDialog, ConfirmedNewNameTakesItsSortedPlaceAndEndsTheList) {
   EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel", "Neckar"}));
 }
 
+struct TakenName {
+  const char* name;
+  const char* typed;
+  const char* message;  // empty: new, offered for creation
+};
+
+const TakenName kTakenNames[] = {
+    {"AUmlautInSmallLetters", "äpfel", "\"äpfel\" existiert bereits"},
+    {"AUmlautInCapitals", "ÄPFEL", "\"ÄPFEL\" existiert bereits"},
+    {"SCaronInSmallLetters", "šolta", "\"šolta\" existiert bereits"},
+    {"YDiaeresisInSmallLetters", "ÿsselmeer", "\"ÿsselmeer\" existiert bereits"},
+    {"AWithoutItsUmlautIsNew", "Apfel", ""},
+    {"SWithoutItsCaronIsNew", "Solta", ""}};
+
+class ListedName : public ProfileDialog, public ::testing::WithParamInterface<TakenName> {};
+
 // Whatever the file takes for a listed name would overwrite that profile: it exists.
-TEST_F(ProfileDialog, ANameTheFileTakesForAListedOneExists) {
-  struct Case {
-    const char* typed;
-    const char* message;  // empty: new, offered for creation
-  } cases[] = {{"äpfel", "\"äpfel\" existiert bereits"},
-               {"ÄPFEL", "\"ÄPFEL\" existiert bereits"},
-               {"šolta", "\"šolta\" existiert bereits"},
-               {"ÿsselmeer", "\"ÿsselmeer\" existiert bereits"},
-               {"Apfel", ""},
-               {"Solta", ""}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    state.ProfileNames = {"Default", "Äpfel", "Šolta", "Ÿsselmeer"};
-    messages.informed.clear();
-    messages.confirmed.clear();
-    messages.answers = {false};
-    const int result = Run(1, [&] {
-      TypeNewName(QString::fromUtf8(c.typed));
-      Click("Button1");
-      EXPECT_TRUE(dialog.Edit1()->isHidden());
-      Click("Button2");
-    });
-    EXPECT_EQ(result, 2);
-    if (*c.message != 0) {
-      EXPECT_EQ(messages.informed, (Names{c.message}));
-      EXPECT_TRUE(messages.confirmed.empty());
-    } else {
-      EXPECT_TRUE(messages.informed.empty());
-      EXPECT_EQ(messages.confirmed.size(), 1u);
-    }
-    EXPECT_EQ(state.ProfileNames, (Names{"Default", "Äpfel", "Šolta", "Ÿsselmeer"}));
+TEST_P(ListedName, ANameTheFileTakesForAListedOneExists) {
+  const TakenName& c = GetParam();
+  state.ProfileNames = {"Default", "Äpfel", "Šolta", "Ÿsselmeer"};
+  messages.answers = {false};
+  const int result = Run(1, [&] {
+    TypeNewName(QString::fromUtf8(c.typed));
+    Click("Button1");
+    EXPECT_TRUE(dialog.Edit1()->isHidden());
+    Click("Button2");
+  });
+  EXPECT_EQ(result, 2);
+  if (*c.message != 0) {
+    EXPECT_EQ(messages.informed, (Names{c.message}));
+    EXPECT_TRUE(messages.confirmed.empty());
+  } else {
+    EXPECT_TRUE(messages.informed.empty());
+    EXPECT_EQ(messages.confirmed.size(), 1u);
   }
+  EXPECT_EQ(state.ProfileNames, (Names{"Default", "Äpfel", "Šolta", "Ÿsselmeer"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ListedName, ::testing::ValuesIn(kTakenNames),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A hand-edited index that lists its own section: saving there would turn the eleven keys
 // into profiles, whether the name is picked from the list or typed.
@@ -289,21 +290,31 @@ TEST_F(ProfileDialog, CancelledConfirmationAddsNothingAndLeavesNewNameEntry) {
   EXPECT_EQ(state.ProfileNames, (Names{"Default", "Rhein", "Mosel"}));
 }
 
-TEST_F(ProfileDialog, AnEmptyOrBlankNewNameIsNotAChoice) {
-  for (const QString& typed : {QString(), QString("   ")}) {
-    messages.informed.clear();
-    Run(1, [&] {
-      ClickEntry(List(), "Rhein");
-      TypeNewName(typed);
-      Click("Button1");
-      EXPECT_EQ(messages.informed, (Names{"nicht ausgewählt"}));
-      EXPECT_TRUE(dialog.Edit1()->isVisible());
-      EXPECT_EQ(dialog.Edit1()->text(), typed);
-      Click("Button2");
-    });
-  }
+struct NoName {
+  const char* name;
+  const char* typed;
+};
+
+const NoName kNoNames[] = {{"Empty", ""}, {"Blank", "   "}};
+
+class NoNewName : public ProfileDialog, public ::testing::WithParamInterface<NoName> {};
+
+TEST_P(NoNewName, AnEmptyOrBlankNewNameIsNotAChoice) {
+  const QString typed = GetParam().typed;
+  Run(1, [&] {
+    ClickEntry(List(), "Rhein");
+    TypeNewName(typed);
+    Click("Button1");
+    EXPECT_EQ(messages.informed, (Names{"nicht ausgewählt"}));
+    EXPECT_TRUE(dialog.Edit1()->isVisible());
+    EXPECT_EQ(dialog.Edit1()->text(), typed);
+    Click("Button2");
+  });
   EXPECT_TRUE(messages.confirmed.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, NoNewName, ::testing::ValuesIn(kNoNames),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ProfileDialog, ClickingAnEntryAbandonsTheNewNameAndOkTakesTheEntry) {
   const int result = Run(1, [&] {
@@ -330,36 +341,45 @@ TEST_F(ProfileDialog, ClickingTheAlreadySelectedEntryAlsoAbandonsTheNewName) {
   });
 }
 
+struct LandingName {
+  std::string name, typed, shown;
+};
+
+const std::string kLong127(127, 'x');
+
+std::vector<LandingName> LandingNames() {
+  return {{"TheStandardInSmallLetters", "default", "default"},
+          {"RheinInCapitals", "RHEIN", "RHEIN"},
+          {"RheinBetweenBlanks", "  Rhein  ", "Rhein"},
+          {"RheinAfterATab", "\tRhein", "Rhein"},
+          {"ALongNameCutToAListedOne", kLong127 + "yyy", kLong127}};
+}
+
+class LandingOnAListedName : public ProfileDialog,
+                             public ::testing::WithParamInterface<LandingName> {};
+
 // Every typed name that the file would keep as a listed name is refused, with the name as
 // the file would store it.
-TEST_F(ProfileDialog, ANewNameThatWouldLandOnAListedProfileExistsAlready) {
-  const std::string long127(127, 'x');
-  state.ProfileNames = {"Default", "Rhein", long127};
-  struct Case {
-    std::string typed, shown;
-  } cases[] = {{"default", "default"},
-               {"RHEIN", "RHEIN"},
-               {"  Rhein  ", "Rhein"},
-               {"\tRhein", "Rhein"},
-               {long127 + "yyy", long127}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    messages.informed.clear();
-    const int result = Run(1, [&] {
-      Click("Button3");
-      dialog.Edit1()->insert(QString::fromStdString(c.typed));  // pasted: a tab cannot be typed
-      Click("Button1");
-      EXPECT_TRUE(dialog.isVisible());
-      EXPECT_TRUE(dialog.Edit1()->isHidden());
-      EXPECT_TRUE(dialog.Edit1()->text().isEmpty());
-      Click("Button2");
-    });
-    EXPECT_EQ(result, 2);
-    EXPECT_EQ(messages.informed, (Names{"\"" + c.shown + "\" existiert bereits"}));
-  }
+TEST_P(LandingOnAListedName, ANewNameThatWouldLandOnAListedProfileExistsAlready) {
+  const LandingName& c = GetParam();
+  state.ProfileNames = {"Default", "Rhein", kLong127};
+  const int result = Run(1, [&] {
+    Click("Button3");
+    dialog.Edit1()->insert(QString::fromStdString(c.typed));  // pasted: a tab cannot be typed
+    Click("Button1");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Edit1()->isHidden());
+    EXPECT_TRUE(dialog.Edit1()->text().isEmpty());
+    Click("Button2");
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(messages.informed, (Names{"\"" + c.shown + "\" existiert bereits"}));
   EXPECT_TRUE(messages.confirmed.empty());
   EXPECT_EQ(state.ProfileNames.size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, LandingOnAListedName, ::testing::ValuesIn(LandingNames()),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(ProfileDialog, ANewNameIsConfirmedAndKeptAsTheFileStoresIt) {
   const std::string typed = "  " + std::string(140, 'n') + "  ";
@@ -373,33 +393,42 @@ TEST_F(ProfileDialog, ANewNameIsConfirmedAndKeptAsTheFileStoresIt) {
   EXPECT_EQ(state.ProfileNames.back(), stored);
 }
 
-TEST_F(ProfileDialog, ANameThatCannotBeStoredIsRefusedAndStaysForCorrection) {
-  struct Case {
-    std::string typed, message;
-  } cases[] = {{"Saar=Mosel", ProfileNameProblem("Saar=Mosel")},
-               {"Saar]", ProfileNameProblem("Saar]")},
-               {";Saar", ProfileNameProblem(";Saar")},
-               {"[Saar", ProfileNameProblem("[Saar")},
-               {"Saar\xE6\x97\xA5", ProfileNameProblem("Saar\xE6\x97\xA5")},
-               {"profile", "Der Name „Profile“ ist für die Liste der Profile vergeben."}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    ASSERT_FALSE(c.message.empty());
-    messages.informed.clear();
-    const int result = Run(1, [&] {
-      TypeNewName(QString::fromStdString(c.typed));
-      Click("Button1");
-      EXPECT_TRUE(dialog.isVisible());
-      EXPECT_TRUE(dialog.Edit1()->isVisible());
-      EXPECT_EQ(dialog.Edit1()->text().toStdString(), c.typed);
-      Click("Button2");
-    });
-    EXPECT_EQ(result, 2);
-    EXPECT_EQ(messages.informed, (Names{c.message}));
-  }
+struct UnstorableName {
+  std::string name, typed, message;
+};
+
+std::vector<UnstorableName> UnstorableNames() {
+  return {
+      {"AnEqualsSign", "Saar=Mosel", ProfileNameProblem("Saar=Mosel")},
+      {"AClosingBracket", "Saar]", ProfileNameProblem("Saar]")},
+      {"ALeadingSemicolon", ";Saar", ProfileNameProblem(";Saar")},
+      {"AnOpeningBracket", "[Saar", ProfileNameProblem("[Saar")},
+      {"ACharacterOutsideTheCodePage", "Saar\xE6\x97\xA5", ProfileNameProblem("Saar\xE6\x97\xA5")},
+      {"TheIndexSectionsName", "profile",
+       "Der Name „Profile“ ist für die Liste der Profile vergeben."}};
+}
+
+class Unstorable : public ProfileDialog, public ::testing::WithParamInterface<UnstorableName> {};
+
+TEST_P(Unstorable, ANameThatCannotBeStoredIsRefusedAndStaysForCorrection) {
+  const UnstorableName& c = GetParam();
+  ASSERT_FALSE(c.message.empty());
+  const int result = Run(1, [&] {
+    TypeNewName(QString::fromStdString(c.typed));
+    Click("Button1");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Edit1()->isVisible());
+    EXPECT_EQ(dialog.Edit1()->text().toStdString(), c.typed);
+    Click("Button2");
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(messages.informed, (Names{c.message}));
   EXPECT_TRUE(messages.confirmed.empty());
   EXPECT_EQ(state.ProfileNames.size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, Unstorable, ::testing::ValuesIn(UnstorableNames()),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(ProfileDialog, EditModeOkEndsAtOnceAndLeavesTheChosenName) {
   state.ChosenProfileName = "Rhein";
@@ -444,7 +473,7 @@ TEST_F(ProfileDialog, ViewingNothingIsRefused) {
 TEST_F(ProfileDialog, ViewingShowsTheSelectionAndReturnsToTheDialogAsItWas) {
   Run(0, [&] {
     ClickEntry(List(), "Rhein");
-    script.OnNextModal(
+    modals.OnNextModal(
         [&](QWidget* shown) {
           EXPECT_EQ(shown, &viewer);
           EXPECT_EQ(viewer.windowTitle(), "Profil \"Rhein\"");
@@ -466,7 +495,7 @@ TEST_F(ProfileDialog, ViewingATypedListedNameShowsItAsTypedBeforeTheSelection) {
   Run(1, [&] {
     ClickEntry(List(), "Rhein");
     TypeNewName("default");
-    script.OnNextModal(
+    modals.OnNextModal(
         [&](QWidget*) {
           EXPECT_EQ(viewer.windowTitle(), "Profil \"default\"");
           viewer.close();

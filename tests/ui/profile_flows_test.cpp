@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "profiles/profile_file.h"
-#include "tests/ui/profile_test_support.h"
+#include "tests/ui/test_support.h"
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/profile_messages.h"
 #include "ui/Profs/tform2.h"
@@ -27,6 +27,7 @@ namespace {
 using testing::Button;
 using testing::ClickEntry;
 using testing::Entries;
+using testing::kRheinSection;
 using Names = std::vector<std::string>;
 
 // The file the program writes, with its line ends made plain for comparing.
@@ -39,21 +40,7 @@ std::string Plain(std::string bytes) {
   return plain;
 }
 
-const char* const kRheinSection =
-    "[Rhein]\n"
-    "Normal=6,5\n"
-    "Min=3\n"
-    "Max=7\n"
-    "Von wo=716,4\n"
-    "Offset=10\n"
-    "Vorgabezeit=14:30\n"
-    "Von Zeit=12:15\n"
-    "Jetzt=0\n"
-    "Fest=1\n"
-    "Datum=Montag, 8. Januar 1996\n"
-    "Zeit=14:42\n";
-
-class ProfileFlows : public ::testing::Test {
+class ProfileFlows : public ::testing::Test, protected testing::SeamFakes<> {
  protected:
   ProfileFlows() {
     // The worked example's moment of saving: Monday, 8 January 1996, 14:42.
@@ -85,7 +72,7 @@ class ProfileFlows : public ::testing::Test {
   void ClickToolOf(TForm1& window, TForm2& dialog, const char* button,
                    const std::function<void()>& steps, const QWidget* below) {
     bool ran = false;
-    script.OnNextModal(
+    modals.OnNextModal(
         [&](QWidget* shown) {
           ran = true;
           EXPECT_EQ(shown, &dialog);
@@ -124,16 +111,7 @@ class ProfileFlows : public ::testing::Test {
   QRadioButton* Radio(const char* name) { return form1->findChild<QRadioButton*>(name); }
   QString Caption() { return form1->findChild<QLabel*>("Label2")->text(); }
   // Types into a field of the main window as a user does: select all, then the new text.
-  void Type(const char* field, const QString& text) {
-    QLineEdit* edit = Edit(field);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty()) {
-      QTest::keyClick(edit, Qt::Key_Delete);
-    } else {
-      testing::TypeText(*edit, text);
-    }
-  }
+  void Type(const char* field, const QString& text) { testing::Type(*Edit(field), text); }
   // The worked example's inputs.
   void EnterTheWorkedExample() {
     Type("editzeit", "12:15");
@@ -156,15 +134,10 @@ class ProfileFlows : public ::testing::Test {
   }
 
   ProgramState state;
-  testing::FakeClock clock;
-  testing::RecordingMessages messages;
-  testing::NoPrinting printing;
-  testing::TempPlaces places;
-  Seams seams{clock, messages, printing, places};
   std::unique_ptr<TForm1> form1;
   std::unique_ptr<TForm2> form2;
   std::unique_ptr<TForm3> form3;
-  testing::ModalScript script;
+  testing::ModalDriver modals;
 };
 
 TEST_F(ProfileFlows, TheFirstSaveWithoutAFileWritesTheIndexAndTheNewProfile) {
@@ -308,7 +281,7 @@ TEST_F(ProfileFlows, TheViewerShowsWhatTheFileHoldsFromEveryMode) {
                                               "Datum=Freitag, 5. Januar 1996\nZeit=7:00\n");
   Start();
   const auto view = [&](const char* entry, const std::string& bottom, const char* normal) {
-    script.OnNextModal(
+    modals.OnNextModal(
         [&, bottom, normal](QWidget* shown) {
           EXPECT_EQ(shown, form3.get());
           EXPECT_EQ(form3->findChild<QLabel*>("Label15")->text().toStdString(), bottom);
@@ -392,7 +365,7 @@ TEST_F(ProfileFlows, TheRealBoxesAskAndTellAboveTheDialogAndTheWindow) {
   // Records the box that opens above `below` and presses its button labelled `press`.
   const std::function<void(const QWidget*, QString, std::function<void()>)> answer =
       [&](const QWidget* below, QString press, std::function<void()> then) {
-        script.OnNextModal(
+        modals.OnNextModal(
             [&, press, then](QWidget* modal) {
               auto* box = qobject_cast<QMessageBox*>(modal);
               ASSERT_NE(box, nullptr);
@@ -578,7 +551,7 @@ TEST_F(ProfileFlows, TheCaptionChangesOnlyWhenAProfileWasLoaded) {
   const QString caption = Caption();
   ASSERT_EQ(caption, "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
   ClickTool("SpeedButton5", [&] {
-    script.OnNextModal([&](QWidget*) { Button(*form3, "Button1")->click(); }, form2.get());
+    modals.OnNextModal([&](QWidget*) { Button(*form3, "Button1")->click(); }, form2.get());
     ClickEntry(*form2->ListBox1(), "Bare");
     Button(*form2, "Button5")->click();
     // The viewer is the dialog's child and has a Button1 of its own.

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <map>
 
-#include "tests/ui/profile_test_support.h"
+#include "tests/ui/test_support.h"
 #include "ui/Anschau/tform3.h"
 
 namespace vantrosel {
@@ -14,7 +14,7 @@ namespace {
 
 using testing::Button;
 
-class ProfileViewer : public ::testing::Test {
+class ProfileViewer : public ::testing::Test, protected testing::SeamFakes<> {
  protected:
   ProfileViewer() { state.ProfileFileName = places.BesideFile().string(); }
 
@@ -22,7 +22,7 @@ class ProfileViewer : public ::testing::Test {
   std::map<std::string, std::string> Show(const std::string& name) {
     state.ChosenProfileName = name;
     std::map<std::string, std::string> shown;
-    const int result = script.Run(viewer, [&] {
+    const int result = modals.Run(viewer, [&] {
       for (const char* label : {"Label5", "Label11", "Label13", "Label7", "Label6", "Label8",
                                 "Label9", "Label14", "Label15"}) {
         shown[label] = Label(label)->text().toStdString();
@@ -36,13 +36,8 @@ class ProfileViewer : public ::testing::Test {
   QLabel* Label(const char* name) { return viewer.findChild<QLabel*>(name); }
 
   ProgramState state;
-  testing::FakeClock clock;
-  testing::RecordingMessages messages;
-  testing::NoPrinting printing;
-  testing::TempPlaces places;
-  Seams seams{clock, messages, printing, places};
   TForm3 viewer{state, seams};
-  testing::ModalScript script;
+  testing::ModalDriver modals;
 };
 
 TEST_F(ProfileViewer, TheStandardProfileWithoutASectionShowsTheDefaults) {
@@ -98,7 +93,7 @@ TEST_F(ProfileViewer, EveryShowReadsTheFileAfresh) {
 TEST_F(ProfileViewer, TheBottomLinesAreCentredAndALongNameOverhangsBothEdges) {
   for (const std::string& name : {std::string("Rhein"), std::string(120, 'W')}) {
     state.ChosenProfileName = name;
-    script.Run(viewer, [&] {
+    modals.Run(viewer, [&] {
       for (const char* label : {"Label14", "Label15"}) {
         const QLabel* shown = Label(label);
         EXPECT_EQ(shown->x(), (viewer.frameGeometry().width() - shown->width()) / 2) << label;

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "tests/ui/profile_test_support.h"
+#include "tests/ui/test_support.h"
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/tform2.h"
 
@@ -50,18 +50,13 @@ void Select(QListWidget& list, const QString& text) {
 }
 
 int Run(const QString& directory) {
-  testing::FakeClock clock;
-  testing::RecordingMessages messages;
-  testing::NoPrinting printing;
-  testing::TempPlaces places;
-  Seams seams{clock, messages, printing, places};
+  testing::SeamFakes<> fakes;
+  const Seams& seams = fakes.seams;
   ProgramState state;
-  state.ProfileFileName = places.BesideFile().string();
-  testing::WriteFile(places.BesideFile(),
-                     "[Profile]\nDefault=1\nRhein=1\nMosel=1\n\xC4hre=1\n\n"
-                     "[Rhein]\nNormal=6,5\nMin=3\nMax=7\nVon wo=716,4\nOffset=10\n"
-                     "Vorgabezeit=14:30\nVon Zeit=12:15\nJetzt=0\nFest=1\n"
-                     "Datum=Montag, 8. Januar 1996\nZeit=14:42\n");
+  state.ProfileFileName = fakes.places.BesideFile().string();
+  testing::WriteFile(
+      fakes.places.BesideFile(),
+      "[Profile]\nDefault=1\nRhein=1\nMosel=1\n\xC4hre=1\n\n" + testing::kRheinSection);
   state.ProfileNames = {"Default", "Rhein", "Mosel", "Ähre"};
 
   TForm2 dialog(state, seams);

@@ -22,45 +22,61 @@ struct StepCase {
   std::int32_t value;
 };
 
-TEST_F(MainWindowTest, AHalfStepsTheTypedValueAndClampsAtTheLimitItMovesTowards) {
-  const StepCase cases[] = {
-      {"editnorm", "25", "SpinButton1", true, "20", &DriftInputs::SpeedNormal, 200},
-      {"editnorm", "25", "SpinButton1", false, "24,5", &DriftInputs::SpeedNormal, 245},
-      {"editmin", "0,3", "SpinButton2", false, "0", &DriftInputs::SpeedMin, 0},
-      {"editmax", "7", "SpinButton3", true, "7,5", &DriftInputs::SpeedMax, 75},
-      {"editwo", "720", "SpinButton5", true, "720,1", &DriftInputs::StartPlace, 7201},
-      {"editwo", "0", "SpinButton5", true, "0,1", &DriftInputs::StartPlace, 1},
-      {"Edit1", "15", "SpinButton4", true, "16", &DriftInputs::AddedMinutes, 16},
-      {"Edit1", "250", "SpinButton4", false, "249", &DriftInputs::AddedMinutes, 249},
-  };
-  for (const StepCase& c : cases) {
-    SCOPED_TRACE(std::string(c.spin) + (c.up ? " up" : " down") + " from '" + c.typed + "'");
-    form.reset();
-    Start(true);
-    Paste(c.field, c.typed);
-    SpinButton* spin = Spin(c.spin);
-    QTest::mouseClick(c.up ? spin->UpHalf() : spin->DownHalf(), Qt::LeftButton);
-    EXPECT_EQ(Edit(c.field)->text(), c.shown);
-    EXPECT_EQ(state.DriftInputs.*c.input, c.value);
-    EXPECT_TRUE(messages.informed.empty());
-  }
+const StepCase kSteps[] = {
+    {"editnorm", "25", "SpinButton1", true, "20", &DriftInputs::SpeedNormal, 200},
+    {"editnorm", "25", "SpinButton1", false, "24,5", &DriftInputs::SpeedNormal, 245},
+    {"editmin", "0,3", "SpinButton2", false, "0", &DriftInputs::SpeedMin, 0},
+    {"editmax", "7", "SpinButton3", true, "7,5", &DriftInputs::SpeedMax, 75},
+    {"editwo", "720", "SpinButton5", true, "720,1", &DriftInputs::StartPlace, 7201},
+    {"editwo", "0", "SpinButton5", true, "0,1", &DriftInputs::StartPlace, 1},
+    {"Edit1", "15", "SpinButton4", true, "16", &DriftInputs::AddedMinutes, 16},
+    {"Edit1", "250", "SpinButton4", false, "249", &DriftInputs::AddedMinutes, 249},
+};
+
+class SpinStep : public MainWindowTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(SpinStep, AHalfStepsTheTypedValueAndClampsAtTheLimitItMovesTowards) {
+  const StepCase& c = GetParam();
+  Start(true);
+  Paste(c.field, c.typed);
+  SpinButton* spin = Spin(c.spin);
+  QTest::mouseClick(c.up ? spin->UpHalf() : spin->DownHalf(), Qt::LeftButton);
+  EXPECT_EQ(Edit(c.field)->text(), c.shown);
+  EXPECT_EQ(state.DriftInputs.*c.input, c.value);
+  EXPECT_TRUE(messages.informed.empty());
 }
 
-TEST_F(MainWindowTest, AStepAtTheLimitChangesAndRecomputesNothing) {
-  for (const auto& [field, spin, up, text] : {std::tuple{"editnorm", "SpinButton1", true, "20"},
-                                              std::tuple{"Edit1", "SpinButton4", false, "0"},
-                                              std::tuple{"editwo", "SpinButton5", true, "1000"}}) {
-    SCOPED_TRACE(spin);
-    form.reset();
-    Start(true);
-    Paste(field, text);
-    const std::vector<std::string> results = Results();
-    state.DriftInputs.StartPlace += 1000;  // shows whether anything recomputes
-    QTest::mouseClick(up ? Spin(spin)->UpHalf() : Spin(spin)->DownHalf(), Qt::LeftButton);
-    EXPECT_EQ(Edit(field)->text(), text);
-    EXPECT_EQ(Results(), results);
-  }
+INSTANTIATE_TEST_SUITE_P(Table, SpinStep, ::testing::ValuesIn(kSteps), [](const auto& row) {
+  return testing::RowName({row.param.spin, row.param.up ? "Up" : "Down", row.param.typed});
+});
+
+struct LimitCase {
+  const char* field;
+  const char* spin;
+  bool up;
+  const char* text;
+};
+
+const LimitCase kLimits[] = {{"editnorm", "SpinButton1", true, "20"},
+                             {"Edit1", "SpinButton4", false, "0"},
+                             {"editwo", "SpinButton5", true, "1000"}};
+
+class SpinAtTheLimit : public MainWindowTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(SpinAtTheLimit, AStepAtTheLimitChangesAndRecomputesNothing) {
+  const auto& [field, spin, up, text] = GetParam();
+  Start(true);
+  Paste(field, text);
+  const std::vector<std::string> results = Results();
+  state.DriftInputs.StartPlace += 1000;  // shows whether anything recomputes
+  QTest::mouseClick(up ? Spin(spin)->UpHalf() : Spin(spin)->DownHalf(), Qt::LeftButton);
+  EXPECT_EQ(Edit(field)->text(), text);
+  EXPECT_EQ(Results(), results);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SpinAtTheLimit, ::testing::ValuesIn(kLimits), [](const auto& row) {
+  return testing::RowName({row.param.spin, row.param.up ? "Up" : "Down", row.param.text});
+});
 
 TEST_F(MainWindowTest, HoldingAHalfRepeatsItsStepAfter400MillisecondsThenEvery100) {
   Start(true);

@@ -1,0 +1,134 @@
+#include "tests/ui/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace vantrosel::testing {
+
+void RecordingMessages::Inform(const QString& text) {
+  informed.push_back(text.toStdString());
+  if (whileShown) whileShown(informed.back());
+}
+
+bool RecordingMessages::Confirm(const QString& text) {
+  confirmed.push_back(text.toStdString());
+  if (whileShown) whileShown(confirmed.back());
+  if (answers.empty()) return true;
+  const bool answer = answers.front();
+  answers.erase(answers.begin());
+  return answer;
+}
+
+void RecordingMessages::Error(const QString& text) {
+  errors.push_back(text.toStdString());
+  if (whileShown) whileShown(errors.back());
+}
+
+std::vector<std::string> RecordingMessages::All() const {
+  std::vector<std::string> all = informed;
+  all.insert(all.end(), confirmed.begin(), confirmed.end());
+  all.insert(all.end(), errors.begin(), errors.end());
+  return all;
+}
+
+TempPlaces::TempPlaces() : root_(dir_.path().toStdString()) {
+  std::filesystem::create_directories(root_ / "bin");
+  std::filesystem::create_directories(root_ / "win");
+}
+
+ModalDriver::ModalDriver(int stuckMilliseconds) : limit_(stuckMilliseconds) {
+  watchdog_.setInterval(100);
+  QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (modal != seen_) {
+      seen_ = modal;
+      since_ = now;
+      return;
+    }
+    if (modal != nullptr && now - since_ > limit_) {
+      ADD_FAILURE() << "a modal window stayed open: " << modal->metaObject()->className() << " "
+                    << modal->objectName().toStdString() << " \""
+                    << modal->windowTitle().toStdString() << "\"";
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->done(2);
+      } else {
+        modal->close();
+      }
+    }
+  });
+  watchdog_.start();
+}
+
+ModalDriver::~ModalDriver() {
+  watchdog_.stop();
+  for (auto& poll : polls_) poll->stop();
+}
+
+void ModalDriver::OnNextModal(std::function<void(QWidget*)> action, const QWidget* current) {
+  auto poll = std::make_unique<QTimer>();
+  QTimer* timer = poll.get();
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, current, action = std::move(action)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == current || !modal->isVisible()) return;
+    timer->stop();
+    action(modal);
+  });
+  timer->start();
+  polls_.push_back(std::move(poll));
+}
+
+int ModalDriver::Run(QDialog& dialog, std::function<void()> action) {
+  OnNextModal([action = std::move(action)](QWidget*) { action(); });
+  return dialog.exec();
+}
+
+QAbstractButton* Button(QWidget& window, const char* name) {
+  auto* button = window.findChild<QAbstractButton*>(name);
+  EXPECT_NE(button, nullptr) << name;
+  return button;
+}
+
+void ClickEntry(QListWidget& list, const QString& text) {
+  const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << text.toStdString();
+  list.scrollToItem(found.first());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list.visualItemRect(found.first()).center());
+}
+
+std::vector<std::string> Entries(const QListWidget& list) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.count(); ++i) entries.push_back(list.item(i)->text().toStdString());
+  return entries;
+}
+
+void TypeText(QWidget& widget, const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (c >= 0x20 && c < 0x7F) {
+      QTest::keyClick(&widget, static_cast<char>(c));
+    } else {
+      QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                          Qt::NoModifier);
+    }
+  }
+}
+
+void Type(QLineEdit& edit, const QString& text) {
+  edit.setFocus();
+  edit.selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(&edit, Qt::Key_Delete);
+  } else {
+    TypeText(edit, text);
+  }
+}
+
+}  // namespace vantrosel::testing

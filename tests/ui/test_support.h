@@ -1,0 +1,120 @@
+#pragma once
+// What every window test shares: the four seam fakes in one struct, one driver for real modal
+// runs, a user's clicks and keys, and the worked example's "Rhein" profile. The whole-file
+// helpers and the row names come along.
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/row_names.h"
+#include "tests/support/whole_file.h"
+#include "ui/common/seams.h"
+
+class QAbstractButton;
+class QDialog;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace vantrosel::testing {
+
+class FakeClock final : public Clock {
+ public:
+  QDateTime now{QDate(1996, 1, 8), QTime(9, 5)};  // Montag, 8. Januar 1996, 9:05
+  QDateTime Now() const override { return now; }
+};
+
+// Records every box and answers confirmations from a script (OK when the script is empty).
+class RecordingMessages final : public Messages {
+ public:
+  std::vector<std::string> informed, confirmed, errors;
+  std::vector<bool> answers;  // for Confirm, first to last
+  // Runs while a box is "open", to look at the windows behind it.
+  std::function<void(const std::string&)> whileShown;
+
+  void Inform(const QString& text) override;
+  bool Confirm(const QString& text) override;
+  void Error(const QString& text) override;
+  // Every text recorded: informed, then confirmed, then errors.
+  std::vector<std::string> All() const;
+};
+
+class NoPrinting final : public Printing {
+ public:
+  bool Ask(QPrinter&, QWidget*) override { return false; }
+  bool Print(QPrinter&, QWidget&) override { return false; }
+};
+
+// The executable in <tmp>/bin, the folder for bare file names in <tmp>/win.
+class TempPlaces final : public Places {
+ public:
+  TempPlaces();
+  std::filesystem::path ExecutablePath() const override { return root_ / "bin" / "vantrosel"; }
+  std::filesystem::path WindowsDirectory() const override { return root_ / "win"; }
+  std::filesystem::path BesideDirectory() const override { return root_ / "bin"; }
+  // The profile file beside the executable, as the loader settles it without a bare file.
+  std::filesystem::path BesideFile() const { return BesideDirectory() / "vantrosel.INI"; }
+  std::filesystem::path BareFile() const { return WindowsDirectory() / "vantrosel.INI"; }
+  std::filesystem::path Root() const { return root_; }
+
+ private:
+  QTemporaryDir dir_;
+  std::filesystem::path root_;
+};
+
+// The four seams a window is handed, faked; a fixture derives from it to use them by name.
+// The main-window tests print into a PDF, the others not at all.
+template <class PrintingFake = NoPrinting>
+struct SeamFakes {
+  FakeClock clock;
+  RecordingMessages messages;
+  PrintingFake printing;
+  TempPlaces places;
+  Seams seams{clock, messages, printing, places};
+};
+
+// Drives real modal runs: each action runs from the event loop once the modal window it waits
+// for is up. A modal window that stays open longer than the limit fails the test and is
+// closed, so that no run hangs.
+class ModalDriver {
+ public:
+  explicit ModalDriver(int stuckMilliseconds = 10000);
+  ~ModalDriver();
+  ModalDriver(const ModalDriver&) = delete;
+  ModalDriver& operator=(const ModalDriver&) = delete;
+
+  // Runs action on the active modal window as soon as it is one other than `current`.
+  void OnNextModal(std::function<void(QWidget*)> action, const QWidget* current = nullptr);
+  // Shows dialog modally and runs action inside the run; returns exec()'s result.
+  int Run(QDialog& dialog, std::function<void()> action);
+
+ private:
+  std::vector<std::unique_ptr<QTimer>> polls_;
+  QTimer watchdog_;
+  QWidget* seen_ = nullptr;
+  qint64 since_ = 0;
+  int limit_;
+};
+
+QAbstractButton* Button(QWidget& window, const char* name);
+// Selects the entry with this text by a mouse click, as a user does.
+void ClickEntry(QListWidget& list, const QString& text);
+std::vector<std::string> Entries(const QListWidget& list);
+// Types text key by key as a user does; characters outside ASCII arrive as their text, as
+// from a keyboard layout that has them.
+void TypeText(QWidget& widget, const QString& text);
+// Replaces a field's text as a user does: select all, then type the new text (or delete).
+void Type(QLineEdit& edit, const QString& text);
+
+// The worked example saved as "Rhein": "fest" at 14:30, on Monday, 8 January 1996, 14:42.
+inline const std::string kRheinSection =
+    "[Rhein]\nNormal=6,5\nMin=3\nMax=7\nVon wo=716,4\nOffset=10\nVorgabezeit=14:30\n"
+    "Von Zeit=12:15\nJetzt=0\nFest=1\nDatum=Montag, 8. Januar 1996\nZeit=14:42\n";
+
+}  // namespace vantrosel::testing
