@@ -52,7 +52,7 @@ TEST(CutToCharacters, KeepsTheFirst255CharactersCountingUmlautsAsOne) {
   }
 }
 
-TEST(DecodeUtf8At, reads_valid_sequences_as_one_character_and_invalid_bytes_singly) {
+TEST(DecodeUtf8At, ReadsValidSequencesAsOneCharacterAndInvalidBytesSingly) {
   const struct {
     std::string text;
     std::size_t expected;
