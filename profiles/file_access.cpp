@@ -1,15 +1,18 @@
 #include "profiles/file_access.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace vantrosel {
 namespace {
@@ -34,16 +37,45 @@ class FileDescriptor {
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
+// The outcome for a failure the system reported as `error`.
+WriteOutcome Failed(int error) {
+  WriteOutcome outcome;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      outcome.failure = WriteFailure::kDiskFull;
+      break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      outcome.failure = WriteFailure::kWriteProtected;
+      break;
+    default:
+      outcome.failure = WriteFailure::kSystem;
+      break;
+  }
+  outcome.systemText = std::generic_category().message(error);
+  return outcome;
+}
+
+WriteOutcome Failed(WriteFailure failure) {
+  WriteOutcome outcome;
+  outcome.failure = failure;
+  return outcome;
+}
+
+// 0 when everything was written, else the system's error.
+int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
+  return 0;
 }
 
 // Buffers small pieces and hands large ones to the system as they are.
@@ -54,47 +86,110 @@ class FileSink final : public ByteSink {
   void Append(std::string_view bytes) override {
     if (buffer_.size() + bytes.size() > kBufferSize) Flush();
     if (bytes.size() >= kBufferSize) {
-      ok_ = ok_ && WriteAll(fd_, bytes);
+      if (error_ == 0) error_ = WriteAll(fd_, bytes);
     } else {
       buffer_.append(bytes);
     }
   }
-  // Whether everything reached the file.
-  bool Finish() {
+  // 0 when everything reached the file, else the first error.
+  int Finish() {
     Flush();
-    return ok_;
+    return error_;
   }
 
  private:
   static constexpr std::size_t kBufferSize = 64 * 1024;
   void Flush() {
-    ok_ = ok_ && WriteAll(fd_, buffer_);
+    if (error_ == 0) error_ = WriteAll(fd_, buffer_);
     buffer_.clear();
   }
 
   int fd_;
-  bool ok_ = true;
+  int error_ = 0;
   std::string buffer_;
 };
 
-// A symbolic link is replaced through: the file it names gets the new content.
-std::filesystem::path ResolveTarget(const std::filesystem::path& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return path;
-  return std::filesystem::path(resolved);
-}
+constexpr std::size_t kSuffixLength = 12;
+constexpr std::size_t kHashLength = 16;
+constexpr char kHexDigits[] = "0123456789abcdef";
 
 std::string TemporarySuffix(unsigned attempt) {
-  static constexpr char kDigits[] = "0123456789abcdef";
   auto value =
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   value ^= static_cast<unsigned long long>(::getpid()) << 32;
   value += attempt * 0x9E3779B97F4A7C15ULL;
   std::string suffix;
-  for (int i = 0; i < 12; ++i, value >>= 4) suffix += kDigits[value & 0xF];
+  for (std::size_t i = 0; i < kSuffixLength; ++i, value >>= 4) suffix += kHexDigits[value & 0xF];
   return suffix;
+}
+
+bool IsHex(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// FNV-1a: the same for every run and build, so that a later run knows an earlier one's names.
+std::string NameHash(std::string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ULL;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < kHashLength; ++i, hash >>= 4) text += kHexDigits[hash & 0xF];
+  return text;
+}
+
+std::size_t NameMax(const std::filesystem::path& directory) {
+  const long max = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  return max > 0 ? static_cast<std::size_t>(max) : 255;
+}
+
+// The temporary's name without its random suffix: ".<name>." where that leaves room for the
+// suffix, else ".<start of name>~<hash of name>~", as long as the longest name allowed. The
+// two forms end differently, so no temporary of one file looks like one of another.
+std::string TemporaryStem(std::string_view name, std::size_t nameMax) {
+  std::string stem(1, '.');
+  if (name.size() + 2 + kSuffixLength <= nameMax) {
+    stem += name;
+    stem += '.';
+    return stem;
+  }
+  const std::size_t room =
+      nameMax > 3 + kHashLength + kSuffixLength ? nameMax - (3 + kHashLength + kSuffixLength) : 0;
+  std::size_t cut = std::min(room, name.size());
+  // Not inside a UTF-8 sequence, so that the name still shows as text.
+  while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  stem += name.substr(0, cut);
+  stem += '~';
+  stem += NameHash(name);
+  stem += '~';
+  return stem;
+}
+
+// Whether `entry` is a name TemporaryStem + suffix gives for the file `name`, in either form.
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+  if (entry.size() < 1 + kSuffixLength + 1 || entry.front() != '.') return false;
+  if (!IsHex(entry.substr(entry.size() - kSuffixLength))) return false;
+  entry.remove_prefix(1);
+  entry.remove_suffix(kSuffixLength);
+  const char separator = entry.back();
+  entry.remove_suffix(1);
+  if (separator == '.') return entry == name;
+  if (separator != '~') return false;
+  const std::string hash = NameHash(name);
+  if (!entry.ends_with(hash) || entry.size() < hash.size() + 1) return false;
+  entry.remove_suffix(hash.size());
+  if (entry.back() != '~') return false;
+  entry.remove_suffix(1);
+  return name.starts_with(entry);
+}
+
+std::filesystem::path DirectoryOf(const std::filesystem::path& target) {
+  std::filesystem::path directory = target.parent_path();
+  return directory.empty() ? std::filesystem::path(".") : directory;
 }
 
 }  // namespace
@@ -133,50 +228,102 @@ ReadStatus ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes) {
   }
 }
 
-bool MayReplace(const std::filesystem::path& path) {
+WriteOutcome ResolveReplacedFile(const std::filesystem::path& path, std::filesystem::path& target) {
+  target = path;
+  const uid_t self = ::geteuid();
+  // As many links in a row as the system itself follows.
+  for (int links = 0; links < 40; ++links) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) {
+      // Nothing there yet: the write makes the file, or fails for want of its directory.
+      if (errno == ENOENT || errno == ENOTDIR) return {};
+      return Failed(errno);
+    }
+    if (!S_ISLNK(info.st_mode)) return {};
+    if (info.st_uid != self && info.st_uid != 0) return Failed(EACCES);
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::read_symlink(target, error);
+    if (error) return Failed(error.value());
+    // A relative link counts from its own directory, as the system reads it.
+    target = named.is_absolute() ? named : target.parent_path() / named;
+  }
+  return Failed(ELOOP);
+}
+
+WriteOutcome MayReplace(const std::filesystem::path& target) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT;
-  if (!S_ISREG(info.st_mode)) return false;
+  if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT ? WriteOutcome{} : Failed(errno);
+  if (S_ISDIR(info.st_mode)) return Failed(EISDIR);
+  if (!S_ISREG(info.st_mode)) return Failed(EINVAL);
   // access() says yes to root for any file; the permission bits say what the owner meant.
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-  return ::access(path.c_str(), W_OK) == 0;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Failed(EACCES);
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Failed(errno);
+  return {};
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  return ReplaceFile(path, [bytes](ByteSink& sink) { sink.Append(bytes); });
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::string name = target.filename().string();
+  if (name.empty()) return;
+  const std::filesystem::path directory = DirectoryOf(target);
+  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  DIR* listing = ::fdopendir(dirFd);
+  if (listing == nullptr) {
+    ::close(dirFd);
+    return;
+  }
+  // Names first, removal after, so that the listing is not read while it changes.
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (IsTemporaryOf(entry->d_name, name)) stale.emplace_back(entry->d_name);
+  }
+  for (const std::string& entry : stale) {
+    struct stat info {};
+    // Only files: a link or directory of that name is nobody's temporary.
+    if (::fstatat(dirFd, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+      ::unlinkat(dirFd, entry.c_str(), 0);
+    }
+  }
+  ::closedir(listing);
 }
 
-bool ReplaceFile(const std::filesystem::path& path, const std::function<void(ByteSink&)>& produce) {
-  const std::filesystem::path target = ResolveTarget(path);
-  std::filesystem::path directory = target.parent_path();
-  if (directory.empty()) directory = ".";
+WriteOutcome ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
+  return ReplaceFile(target, [bytes](ByteSink& sink) { sink.Append(bytes); });
+}
+
+WriteOutcome ReplaceFile(const std::filesystem::path& target,
+                         const std::function<void(ByteSink&)>& produce) {
+  const std::filesystem::path directory = DirectoryOf(target);
   struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
+  bool existed = ::lstat(target.c_str(), &old) == 0;
+  // A file whose mode and owner cannot be read is not replaced: the new one would lose them.
+  if (!existed && errno != ENOENT) return Failed(errno);
+  if (existed && S_ISLNK(old.st_mode)) existed = false;  // put there meanwhile: replaced itself
 
+  const std::string stem = TemporaryStem(target.filename().string(), NameMax(directory));
   std::filesystem::path temporary;
   int fd = -1;
   for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
-    std::string name(1, '.');
-    name += target.filename().string();
-    name += '.';
-    name += TemporarySuffix(attempt);
-    temporary = directory / name;
+    temporary = directory / (stem + TemporarySuffix(attempt));
     // 0666 lets the umask decide for a new file, as for any file the user creates.
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST && errno != EINTR) return Failed(errno);
   }
-  if (fd < 0) return false;
+  if (fd < 0) return Failed(EEXIST);
   FileDescriptor file(fd);
-  bool ok = true;
+  int error = 0;
   if (existed) {
-    ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    // Keeps the owner when root writes a user's file; refused for anyone else, and harmless.
-    if (ok && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
-      [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+    // Owner before mode: a change of owner clears the set-id bits. Only root may give a file
+    // away; anyone else keeps at least the group, where they belong to it.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (::geteuid() == 0) error = errno;
+        [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+      }
     }
+    if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
   }
-  if (ok) {
+  if (error == 0) {
     FileSink sink(fd);
     try {
       produce(sink);
@@ -184,13 +331,14 @@ bool ReplaceFile(const std::filesystem::path& path, const std::function<void(Byt
       ::unlink(temporary.c_str());
       throw;
     }
-    ok = sink.Finish() && ::fsync(fd) == 0;
+    error = sink.Finish();
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
   }
-  ok = file.Close() && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  if (!file.Close() && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temporary.c_str());
-    return false;
+    return Failed(error);
   }
   // The rename itself reaches the disk with the directory; a failure here changes nothing
   // that could still be undone.
@@ -199,53 +347,76 @@ bool ReplaceFile(const std::filesystem::path& path, const std::function<void(Byt
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  return true;
+  return {};
 }
 
 ExclusiveFileLock::~ExclusiveFileLock() {
-  if (fd_ < 0) return;
+  if (handle_ < 0) return;
   // Removed while still held: a process that opened it meanwhile sees on locking that it
   // holds a lock on a removed file and tries again with a fresh one.
   ::unlink(path_.c_str());
-  ::close(fd_);
+  ::close(static_cast<int>(handle_));
 }
 
-bool ExclusiveFileLock::Acquire(const std::filesystem::path& lockPath,
-                                std::chrono::milliseconds patience) {
+WriteOutcome ExclusiveFileLock::Acquire(const std::filesystem::path& lockPath,
+                                        std::chrono::milliseconds patience) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   auto pause = std::chrono::microseconds(100);
+  // Never through a link, and never anything but a file: a link there would make the lock
+  // create or open a file wherever it points.
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   for (;;) {
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
+    if (fd < 0 && errno == EACCES) {
+      // Someone else's lock file can still be locked; none at all the folder forbade.
+      fd = ::open(lockPath.c_str(), O_RDONLY | kFlags);
+      if (fd < 0 && errno == ENOENT) errno = EACCES;
+    }
     if (fd < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return Failed(errno);
+    }
+    struct stat held {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      const int error = S_ISDIR(held.st_mode) ? EISDIR : EINVAL;
+      ::close(fd);
+      return Failed(error);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      struct stat held {};
       struct stat named {};
-      if (::fstat(fd, &held) == 0 && ::stat(lockPath.c_str(), &named) == 0 &&
-          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-        fd_ = fd;
+      if (::lstat(lockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+          held.st_ino == named.st_ino) {
+        handle_ = fd;
         path_ = lockPath;
-        return true;
+        return {};
       }
       ::close(fd);  // the lock file was removed and made anew meanwhile
       continue;
     }
     const int error = errno;
     ::close(fd);
-    if (error != EWOULDBLOCK && error != EINTR) return false;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (error != EWOULDBLOCK && error != EINTR) return Failed(error);
+    if (std::chrono::steady_clock::now() >= deadline) return Failed(WriteFailure::kLocked);
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::microseconds(5000));
   }
 }
 
-std::filesystem::path LockPathFor(const std::filesystem::path& path) {
-  std::filesystem::path lock = path;
-  lock += ".lock";
-  return lock;
+std::filesystem::path LockPathFor(const std::filesystem::path& target) {
+  static constexpr std::string_view kLockSuffix = ".lock";
+  const std::string name = target.filename().string();
+  const std::size_t nameMax = NameMax(DirectoryOf(target));
+  if (name.size() + kLockSuffix.size() <= nameMax) {
+    std::filesystem::path lock = target;
+    lock += kLockSuffix;
+    return lock;
+  }
+  // A name too long for the suffix: its start and its hash, as for the temporaries.
+  std::string shortened = TemporaryStem(name, nameMax - kLockSuffix.size() + kSuffixLength + 1);
+  shortened.erase(0, 1);
+  shortened.pop_back();
+  shortened += kLockSuffix;
+  return target.parent_path() / shortened;
 }
 
 }  // namespace vantrosel

@@ -1,12 +1,18 @@
 #pragma once
 // The file system side of the profile file: reading it whole, replacing it in one step, and
 // the advisory lock that keeps two writers from overwriting each other's changes.
+//
+// One write goes: ResolveReplacedFile, then the lock beside the file it gives
+// (LockPathFor(target)), then ReadWholeFile, MayReplace, RemoveStaleTemporaries and
+// ReplaceFile, all with that same target, all while the lock is held.
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "profiles/byte_sink.h"
@@ -20,19 +26,58 @@ struct FileBytes {
   std::size_t size = 0;
 };
 
+// Why a change of the file did not happen, sorted by what the user can do about it.
+enum class WriteFailure {
+  kNone,            // it happened
+  kDiskFull,        // no room on the medium or in the user's quota, or the file grew too large
+                    // (POSIX: ENOSPC, EDQUOT, EFBIG; Windows: ERROR_DISK_FULL, ...)
+  kWriteProtected,  // the file or its folder may not be written: a read-only file, missing
+                    // permission, a read-only medium, a link that may not be followed
+                    // (POSIX: EACCES, EPERM, EROFS; Windows: ERROR_ACCESS_DENIED, ...)
+  kLocked,          // another process held the lock for longer than the patience allowed
+  kUnreadable,      // the file exists but cannot be read, so its content could not be kept
+  kSystem,          // anything else; `systemText` holds the system's own message
+};
+
+struct WriteOutcome {
+  WriteFailure failure = WriteFailure::kNone;
+  // The system's message for the error (strerror, FormatMessage), in the system's language;
+  // set for kSystem, may be set for the others.
+  std::string systemText;
+
+  bool Ok() const { return failure == WriteFailure::kNone; }
+  explicit operator bool() const { return Ok(); }
+};
+
 // kMissing when there is no such file (or no such directory); kFailed when something is in
 // its place that cannot be read as a file.
 ReadStatus ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes);
 
-// Whether `path` may be replaced: it does not exist, or it is a regular file that is not
-// read-only. Read-only means no write permission bit at all, so that it holds for root too.
-bool MayReplace(const std::filesystem::path& path);
+// The file that writing `path` really replaces: `path` itself, or, when a symbolic link stands
+// there that belongs to the user or to the administrator (root), the file it names, link by
+// link. A link of anyone else is not followed (kWriteProtected), as the kernel's
+// protected-symlinks rule has it, so that nobody can aim another user's write at a file of
+// that user's. `target` may name a file that does not exist yet.
+WriteOutcome ResolveReplacedFile(const std::filesystem::path& path, std::filesystem::path& target);
+
+// Whether `target` may be replaced: it does not exist, or it is a regular file that is not
+// read-only and whose mode and owner can be read. Read-only means no write permission bit
+// at all, so that it holds for root too.
+WriteOutcome MayReplace(const std::filesystem::path& target);
+
+// Removes the temporaries that writes of `target` left behind when they were killed before
+// their rename: only names of this file's temporary pattern, only in its directory. Call
+// only while holding the lock of `target`: then no such temporary is still being written.
+void RemoveStaleTemporaries(const std::filesystem::path& target);
 
 // Writes what `produce` hands its sink to a new file in the same directory, flushes it to
-// disk and renames it over `path` (through a symbolic link to its target), keeping the old
-// file's permissions. On failure the old file is untouched and false comes back.
-bool ReplaceFile(const std::filesystem::path& path, const std::function<void(ByteSink&)>& produce);
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+// disk and renames it over `target`, keeping the old file's mode, owner and group. `target`
+// is what ResolveReplacedFile gave: a link found there now is replaced, not followed. The
+// temporary's name fits wherever the file's own name fits. On failure the old file is
+// untouched.
+WriteOutcome ReplaceFile(const std::filesystem::path& target,
+                         const std::function<void(ByteSink&)>& produce);
+WriteOutcome ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 // An exclusive advisory lock on a lock file beside the profile file, removed again when the
 // lock is released. Held by one process at a time; the system releases it if the process dies.
@@ -43,15 +88,17 @@ class ExclusiveFileLock {
   ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
   ~ExclusiveFileLock();
 
-  // Waits up to `patience` for the lock; false when it cannot be had.
-  bool Acquire(const std::filesystem::path& lockPath, std::chrono::milliseconds patience);
+  // Waits up to `patience` for the lock: kLocked when another process holds it that long.
+  // A symbolic link or anything but a regular file in the lock file's place is never used
+  // (kSystem).
+  WriteOutcome Acquire(const std::filesystem::path& lockPath, std::chrono::milliseconds patience);
 
  private:
-  int fd_ = -1;
+  std::intptr_t handle_ = -1;  // the open lock file: a descriptor, or a HANDLE on Windows
   std::filesystem::path path_;
 };
 
-// The lock file that guards `path`.
-std::filesystem::path LockPathFor(const std::filesystem::path& path);
+// The lock file that guards `target` (a path that ResolveReplacedFile gave).
+std::filesystem::path LockPathFor(const std::filesystem::path& target);
 
 }  // namespace vantrosel

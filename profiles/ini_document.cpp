@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace vantrosel {
 namespace {
@@ -75,30 +76,54 @@ class TrackingSink {
 
 }  // namespace
 
-IniDocument::IniDocument(IniText text) : text_(text), newline_(DetectNewline(text.bytes)) {
-  preambleEnd_ = text_.bytes.size();
-  std::size_t from = 0;
-  while (const std::optional<SectionLine> line = NextSectionLine(text_.bytes, from)) {
-    if (sections_.empty()) {
-      preambleEnd_ = line->begin;
-    } else {
-      sections_.back().end = line->begin;
-    }
-    Section& section = sections_.emplace_back();
-    section.begin = line->begin;
-    section.end = text_.bytes.size();
-    section.nameOffset =
-        static_cast<std::uint32_t>(line->name.data() - text_.bytes.data() - line->begin);
-    section.nameLength = static_cast<std::uint32_t>(line->name.size());
-    from = line->next;
+void IniDocument::Offsets::Reserve(std::size_t count, std::size_t largest) {
+  wide_ = largest > UINT32_MAX;
+  if (wide_) {
+    wide64_.reserve(count);
+  } else {
+    narrow_.reserve(count);
   }
 }
 
-bool IniDocument::Matches(const Section& section, const RequestedName& name) const {
-  if (section.isNew) return section.body->newFolded == name.folded;
-  const std::string_view raw =
-      text_.bytes.substr(section.begin + section.nameOffset, section.nameLength);
-  return NameMatches(raw, name, text_.encoding);
+IniDocument::IniDocument(IniText text) : text_(text), newline_(DetectNewline(text.bytes)) {
+  preambleEnd_ = text_.bytes.size();
+  // Every section line holds a "[": room for them all at once, so that the list never grows
+  // by copying.
+  begins_.Reserve(static_cast<std::size_t>(std::count(text_.bytes.begin(), text_.bytes.end(), '[')),
+                  text_.bytes.size());
+  std::size_t from = 0;
+  while (const std::optional<SectionLine> line = NextSectionLine(text_.bytes, from)) {
+    if (begins_.Size() == 0) preambleEnd_ = line->begin;
+    begins_.Push(line->begin);
+    from = line->next;
+  }
+  removed_.assign(begins_.Size(), false);
+  changed_.assign(begins_.Size(), false);
+}
+
+bool IniDocument::IsRemoved(std::size_t index) const {
+  return IsNew(index) ? newSections_[index - begins_.Size()].removed : removed_[index];
+}
+
+std::size_t IniDocument::SectionEnd(std::size_t index) const {
+  return index + 1 < begins_.Size() ? begins_[index + 1] : text_.bytes.size();
+}
+
+std::string_view IniDocument::SectionRawName(std::size_t index) const {
+  const std::size_t begin = SectionBegin(index);
+  const std::string_view line = LineAt(text_.bytes.substr(0, SectionEnd(index)), begin).text;
+  return *SectionNameOfLine(line);
+}
+
+IniDocument::Body* IniDocument::ChangedBody(std::size_t index) const {
+  if (IsNew(index)) return newSections_[index - begins_.Size()].body.get();
+  if (!changed_[index]) return nullptr;
+  return bodies_.at(index).get();
+}
+
+bool IniDocument::Matches(std::size_t index, const RequestedName& name) const {
+  if (IsNew(index)) return newSections_[index - begins_.Size()].body->newFolded == name.folded;
+  return NameMatches(SectionRawName(index), name, text_.encoding);
 }
 
 bool IniDocument::KeyMatches(const Line& line, std::string_view folded) const {
@@ -128,20 +153,20 @@ IniDocument::Line IniDocument::OwnLine(std::initializer_list<std::string_view> p
   return line;
 }
 
-IniDocument::Section& IniDocument::FindOrAddSection(const RequestedName& name) {
-  if (cacheValid_ && cachedFolded_ == name.folded) return sections_[cachedIndex_];
+std::size_t IniDocument::FindOrAddSection(const RequestedName& name) {
+  if (cacheValid_ && cachedFolded_ == name.folded) return cachedIndex_;
   std::size_t index = 0;
   std::size_t removedBytes = 0;  // of the same section removed before, in this edit
-  for (; index < sections_.size(); ++index) {
-    const Section& s = sections_[index];
-    if (!s.removed && Matches(s, name)) break;
-    if (s.removed && !s.isNew && removedBytes == 0 && Matches(s, name)) {
-      removedBytes = s.end - s.begin;
+  const std::size_t count = SectionCount();
+  for (; index < count; ++index) {
+    const bool removed = IsRemoved(index);
+    if (!removed && Matches(index, name)) break;
+    if (removed && !IsNew(index) && removedBytes == 0 && Matches(index, name)) {
+      removedBytes = SectionEnd(index) - SectionBegin(index);
     }
   }
-  if (index == sections_.size()) {
-    Section& section = sections_.emplace_back();
-    section.isNew = true;
+  if (index == count) {
+    NewSection& section = newSections_.emplace_back();
     section.body = std::make_unique<Body>();
     Body& body = *section.body;
     body.newFolded = name.folded;
@@ -158,15 +183,23 @@ IniDocument::Section& IniDocument::FindOrAddSection(const RequestedName& name) {
   cachedFolded_ = name.folded;
   cachedIndex_ = index;
   cacheValid_ = true;
-  return sections_[index];
+  return index;
 }
 
-IniDocument::Body& IniDocument::Materialize(Section& section) {
-  if (section.body) return *section.body;
-  section.body = std::make_unique<Body>();
-  Body& body = *section.body;
-  const std::string_view bytes = text_.bytes.substr(0, section.end);
-  for (std::size_t at = section.begin; at < section.end;) {
+IniDocument::Body& IniDocument::Materialize(std::size_t index) {
+  if (Body* body = ChangedBody(index)) return *body;
+  std::unique_ptr<Body>& owned = bodies_[index];
+  owned = std::make_unique<Body>();
+  changed_[index] = true;
+  Body& body = *owned;
+  const std::size_t end = SectionEnd(index);
+  const std::string_view bytes = text_.bytes.substr(0, end);
+  // Room for every line at once: a section of short lines must not need twice its lines.
+  const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(SectionBegin(index));
+  const auto feeds = static_cast<std::size_t>(std::count(first, bytes.end(), '\n'));
+  const auto returns = static_cast<std::size_t>(std::count(first, bytes.end(), '\r'));
+  body.lines.reserve(std::max(feeds, returns) + 16);  // and a few new keys
+  for (std::size_t at = SectionBegin(index); at < end;) {
     const LineSpan span = LineAt(bytes, at);
     if (!body.lines.empty()) {
       if (const std::optional<KeyLine> key = KeyOfLine(span.text)) {
@@ -212,9 +245,14 @@ void IniDocument::SetValue(const RequestedName& section, const RequestedName& ke
 
 bool IniDocument::RemoveSection(const RequestedName& section) {
   bool removed = false;
-  for (Section& s : sections_) {
-    if (!s.removed && Matches(s, section)) {
-      s.removed = true;
+  const std::size_t count = SectionCount();
+  for (std::size_t index = 0; index < count; ++index) {
+    if (!IsRemoved(index) && Matches(index, section)) {
+      if (IsNew(index)) {
+        newSections_[index - begins_.Size()].removed = true;
+      } else {
+        removed_[index] = true;
+      }
       removed = true;
     }
   }
@@ -232,20 +270,24 @@ void IniDocument::WriteTo(ByteSink& sink) const {
     out.AppendStretch(text_.bytes.substr(copyFrom, copyTo - copyFrom));
     copyFrom = copyTo;
   };
-  for (const Section& section : sections_) {
-    if (!section.isNew && !section.removed && !section.body) {
-      copyTo = section.end;
+  const std::size_t count = SectionCount();
+  for (std::size_t index = 0; index < count; ++index) {
+    const bool isNew = IsNew(index);
+    const bool removed = IsRemoved(index);
+    const Body* body = ChangedBody(index);
+    if (!isNew && !removed && body == nullptr) {
+      copyTo = SectionEnd(index);
       continue;
     }
     flush();
-    if (!section.isNew) copyFrom = copyTo = section.end;
-    if (section.removed) continue;
-    if (section.isNew && out.Written()) {
+    if (!isNew) copyFrom = copyTo = SectionEnd(index);
+    if (removed) continue;
+    if (isNew && out.Written()) {
       if (!out.AtLineStart()) out.AppendNewline();
       if (!out.LastLineIsBlank()) out.AppendNewline();  // a blank line between sections
     }
     // Lines that lie one after the other, in the file or in the arena, go out together.
-    const std::vector<Line>& lines = section.body->lines;
+    const std::vector<Line>& lines = body->lines;
     for (std::size_t i = 0; i < lines.size();) {
       const bool owned = lines[i].owned;
       const std::size_t begin = lines[i].offset;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "profiles/byte_sink.h"
@@ -49,20 +50,46 @@ class IniDocument {
     std::size_t lastKey = 0;
     std::string newFolded;  // the name of a section that is not in the file yet
   };
-  struct Section {
-    std::size_t begin = 0;  // the file's bytes it spans; empty for a new section
-    std::size_t end = 0;
-    std::uint32_t nameOffset = 0;  // the raw name, from begin on
-    std::uint32_t nameLength = 0;
-    bool isNew = false;
+  // A section of the file is no more than where it begins, 4 bytes (8 beyond 4 GiB): a file
+  // of nothing but "[" lines must not need many times its own size.
+  class Offsets {
+   public:
+    void Reserve(std::size_t count, std::size_t largest);
+    void Push(std::size_t offset) {
+      if (wide_) {
+        wide64_.push_back(offset);
+      } else {
+        narrow_.push_back(static_cast<std::uint32_t>(offset));
+      }
+    }
+    std::size_t operator[](std::size_t i) const { return wide_ ? wide64_[i] : narrow_[i]; }
+    std::size_t Size() const { return wide_ ? wide64_.size() : narrow_.size(); }
+
+   private:
+    bool wide_ = false;
+    std::vector<std::uint32_t> narrow_;
+    std::vector<std::uint64_t> wide64_;
+  };
+  // A section not in the file yet; they go out after the file's own, in the order made.
+  struct NewSection {
     bool removed = false;
-    std::unique_ptr<Body> body;  // once the section is changed
+    std::unique_ptr<Body> body;
   };
 
-  bool Matches(const Section& section, const RequestedName& name) const;
+  // Sections are numbered: first the file's own, then the new ones.
+  std::size_t SectionCount() const { return begins_.Size() + newSections_.size(); }
+  bool IsNew(std::size_t index) const { return index >= begins_.Size(); }
+  bool IsRemoved(std::size_t index) const;
+  std::size_t SectionBegin(std::size_t index) const { return begins_[index]; }
+  std::size_t SectionEnd(std::size_t index) const;
+  // The raw name of one of the file's sections.
+  std::string_view SectionRawName(std::size_t index) const;
+  Body* ChangedBody(std::size_t index) const;
+
+  bool Matches(std::size_t index, const RequestedName& name) const;
   bool KeyMatches(const Line& line, std::string_view folded) const;
-  Section& FindOrAddSection(const RequestedName& name);
-  Body& Materialize(Section& section);
+  std::size_t FindOrAddSection(const RequestedName& name);
+  Body& Materialize(std::size_t index);
   std::string_view LineText(const Line& line) const;
   // A new line in the arena: the pieces one after the other, then the line end, so that
   // lines made one after the other go out in one piece.
@@ -71,7 +98,11 @@ class IniDocument {
   IniText text_;
   std::uint8_t newline_ = 0;  // the line end new lines get, index into kLineEnds
   std::size_t preambleEnd_ = 0;
-  std::vector<Section> sections_;
+  Offsets begins_;             // of the file's sections
+  std::vector<bool> removed_;  // of the file's sections
+  std::vector<bool> changed_;  // of the file's sections: they have a body
+  std::unordered_map<std::size_t, std::unique_ptr<Body>> bodies_;  // of changed ones
+  std::vector<NewSection> newSections_;
   std::string arena_;         // the text of new and changed lines
   std::string cachedFolded_;  // the last section looked up, for runs of writes to one section
   std::size_t cachedIndex_ = 0;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "core/text.h"
 #include "profiles/file_access.h"
@@ -18,6 +20,34 @@ constexpr std::chrono::milliseconds kLockPatience{5000};
 
 ProfileWriteError WriteError(const std::string& fileName) {
   return ProfileWriteError("Kann nicht nach " + fileName + " schreiben");
+}
+
+// The same first line, and a second one with the cause in words the user can act on.
+ProfileWriteError WriteError(const std::string& fileName, const WriteOutcome& outcome) {
+  std::string cause;
+  switch (outcome.failure) {
+    case WriteFailure::kNone:
+      break;
+    case WriteFailure::kDiskFull:
+      cause = "Der Datenträger ist voll.";
+      break;
+    case WriteFailure::kWriteProtected:
+      cause = "Die Datei oder ihr Ordner ist schreibgeschützt.";
+      break;
+    case WriteFailure::kLocked:
+      cause = "Eine andere Kopie des Programms hält die Datei gerade offen.";
+      break;
+    case WriteFailure::kUnreadable:
+      cause = "Die Datei lässt sich nicht lesen, ihr Inhalt ginge verloren.";
+      break;
+    case WriteFailure::kSystem:
+      cause = outcome.systemText;
+      if (!cause.empty() && cause.back() != '.') cause += '.';
+      break;
+  }
+  std::string message = "Kann nicht nach " + fileName + " schreiben";
+  if (!cause.empty()) message += "\n" + cause;
+  return ProfileWriteError(message);
 }
 
 // A line break or NUL would end the line early and let the rest of the text stand in the
@@ -152,18 +182,41 @@ void ProfileFile::RemoveSection(std::string_view section) {
 }
 
 void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {
+  // One lock per file, whatever name reached it: the lock lies beside the file replaced.
+  std::filesystem::path target;
+  if (const WriteOutcome resolved = ResolveReplacedFile(path_, target); !resolved) {
+    throw WriteError(fileName_, resolved);
+  }
+  // Without the lock the file is still read: a change that changes nothing needs no lock.
   ExclusiveFileLock lock;
-  const bool locked = lock.Acquire(LockPathFor(path_), kLockPatience);
-  const LoadedText loaded(path_);
+  WriteOutcome locked = lock.Acquire(LockPathFor(target), kLockPatience);
+  // Earlier versions locked beside the link itself; holding that lock too keeps such a copy
+  // out while this one writes. Where it cannot even be made, no such copy can hold it.
+  ExclusiveFileLock linkLock;
+  if (locked && target != path_) {
+    WriteOutcome linkLocked = linkLock.Acquire(LockPathFor(path_), kLockPatience);
+    if (linkLocked.failure == WriteFailure::kLocked) locked = std::move(linkLocked);
+  }
+  // A file that exists but cannot be read is never replaced: its content would be lost. That
+  // holds for a change that turns out to change nothing too, lest it look like success.
+  const LoadedText loaded(target);
+  if (loaded.status == ReadStatus::kFailed) {
+    throw WriteError(fileName_, WriteOutcome{WriteFailure::kUnreadable, {}});
+  }
   IniDocument document(loaded.text);
   DocumentEdit edit(document, fileName_);
   changes(edit);
   // Nothing to change (a section that is not there) succeeds without touching the file.
   if (!edit.Changed()) return;
-  // A file that exists but cannot be read is never replaced: its content would be lost.
-  if (!locked || loaded.status == ReadStatus::kFailed || !MayReplace(path_) ||
-      !ReplaceFile(path_, [&](ByteSink& sink) { document.WriteTo(sink); })) {
-    throw WriteError(fileName_);
+  if (!locked) throw WriteError(fileName_, locked);
+  if (const WriteOutcome allowed = MayReplace(target); !allowed) {
+    throw WriteError(fileName_, allowed);
+  }
+  RemoveStaleTemporaries(target);
+  if (const WriteOutcome replaced =
+          ReplaceFile(target, [&](ByteSink& sink) { document.WriteTo(sink); });
+      !replaced) {
+    throw WriteError(fileName_, replaced);
   }
 }
 

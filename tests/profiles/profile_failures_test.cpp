@@ -9,7 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
+#include <fcntl.h>
+#include <cerrno>
+#include <chrono>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +26,9 @@
 namespace vantrosel {
 namespace {
 
+using test::ErrorOf;
 using test::ReadBytes;
+using test::RunInChild;
 using test::TempProfileDir;
 using test::WriteBytes;
 
@@ -41,7 +50,11 @@ void ExpectSaveFails(ProfileFile& file) {
     Save(file);
     ADD_FAILURE() << "the save did not fail";
   } catch (const ProfileWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Kann nicht nach " + file.FileName() + " schreiben");
+    const std::string message = error.what();
+    const std::string firstLine = "Kann nicht nach " + file.FileName() + " schreiben\n";
+    EXPECT_EQ(message.substr(0, firstLine.size()), firstLine);
+    EXPECT_EQ(message.find('\n', firstLine.size()), std::string::npos) << message;
+    EXPECT_TRUE(message.size() > firstLine.size() + 1 && message.back() == '.') << message;
   }
   EXPECT_THROW(file.WriteValue("A", "k", "1"), ProfileWriteError);
   EXPECT_THROW(file.WriteFlag("A", "k", true), ProfileWriteError);
@@ -157,6 +170,151 @@ TEST(ProfileFileFailure, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail";
   EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
   EXPECT_EQ(dir.Listing(), "v.INI");
+}
+
+// Every change reads the file first; where that read fails the change must fail too, also
+// when it would change nothing (a missing section, no change at all), and the file stays.
+TEST(ProfileFileFailure, EveryChangeFailsWhenTheFileCannotBeRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempProfileDir&)> make;
+    bool asNobody;
+  };
+  const Case cases[] = {
+      {"a directory in its place",
+       [](const TempProfileDir& dir) { std::filesystem::create_directory(dir / "v.INI"); }, false},
+      // The owner may not read a file of mode 0222; root could, so the owner is nobody.
+      {"a file of mode 0222, for its owner",
+       [](const TempProfileDir& dir) {
+         WriteBytes(dir / "v.INI", kSaved);
+         const passwd* nobody = ::getpwnam("nobody");
+         ASSERT_NE(nobody, nullptr);
+         ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+         ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0222), 0);
+       },
+       true},
+      // A regular file whose reading fails with EIO.
+      {"a read that fails with EIO",
+       [](const TempProfileDir& dir) {
+         std::filesystem::create_symlink("/proc/self/mem", dir / "v.INI");
+       },
+       false},
+  };
+  const std::pair<const char*, std::function<void(ProfileFile&)>> changes[] = {
+      {"RemoveSection of a section in the file",
+       [](ProfileFile& f) { f.RemoveSection("Default"); }},
+      {"RemoveSection of another", [](ProfileFile& f) { f.RemoveSection("Rhein"); }},
+      {"WriteValue", [](ProfileFile& f) { f.WriteValue("Default", "Normal", "5"); }},
+      {"WriteFlag", [](ProfileFile& f) { f.WriteFlag("Default", "Fest", true); }},
+      {"RewriteIndex", [](ProfileFile& f) { RewriteIndex(f, {"Default"}); }},
+      {"an edit that changes nothing", [](ProfileFile& f) { f.Edit([](ProfileEdit&) {}); }},
+  };
+  for (const Case& c : cases) {
+    if (c.asNobody && (::geteuid() != 0 || ::getpwnam("nobody") == nullptr)) continue;
+    TempProfileDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    c.make(dir);
+    const std::string before = dir.Listing();
+    const std::optional<std::string> passed = RunInChild(
+        [&] {
+          std::string passedChanges;
+          for (const auto& [name, change] : changes) {
+            ProfileFile file("v.INI", dir.Path());
+            const std::string error = ErrorOf([&] { change(file); });
+            if (!error.starts_with("Kann nicht nach v.INI schreiben\n")) {
+              passedChanges += std::string(name) + ": " + error + "; ";
+            }
+          }
+          return passedChanges;
+        },
+        c.asNobody);
+    ASSERT_TRUE(passed.has_value()) << c.what;
+    EXPECT_EQ(*passed, "") << c.what;
+    EXPECT_EQ(dir.Listing(), before) << c.what;
+    if (std::filesystem::is_regular_file(dir / "v.INI") &&
+        !std::filesystem::is_symlink(dir / "v.INI")) {
+      EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved) << c.what;
+    }
+  }
+}
+
+// The second line says what the user can do about it; the first stays as it always was.
+TEST(ProfileFileFailure, TheMessageNamesTheCause) {
+  const std::string kProtected = "Die Datei oder ihr Ordner ist schreibgeschützt.";
+  const std::string kFirst = "Kann nicht nach v.INI schreiben\n";
+  {
+    TempProfileDir dir;
+    WriteBytes(dir / "v.INI", kSaved);
+    ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0444), 0);
+    ProfileFile file("v.INI", dir.Path());
+    EXPECT_EQ(ErrorOf([&] { Save(file); }), kFirst + kProtected) << "a read-only file";
+  }
+  {
+    TempProfileDir dir;
+    ProfileFile file("gone/v.INI", dir.Path());
+    EXPECT_EQ(ErrorOf([&] { Save(file); }), "Kann nicht nach gone/v.INI schreiben\n" +
+                                                std::generic_category().message(ENOENT) + ".")
+        << "a missing folder: the system's own words";
+  }
+  {
+    // A full disk, for root too: a file size limit makes the write fail part-way.
+    TempProfileDir dir;
+    WriteBytes(dir / "v.INI", kSaved);
+    const std::optional<std::string> message = RunInChild([&] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{1000, 1000};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ProfileFile file("v.INI", dir.Path());
+      return ErrorOf([&] { file.WriteValue("Rhein", "Datum", std::string(5000, 'x')); });
+    });
+    EXPECT_EQ(message, kFirst + "Der Datenträger ist voll.");
+    EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  }
+  if (::geteuid() == 0 && ::getpwnam("nobody") != nullptr) {
+    // The user's own file in a folder the user may not write: no lock, no new file there.
+    TempProfileDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    WriteBytes(dir / "v.INI", kSaved);
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    const std::optional<std::string> message = RunInChild(
+        [&] {
+          ProfileFile file("v.INI", dir.Path());
+          return ErrorOf([&] { Save(file); });
+        },
+        true);
+    EXPECT_EQ(message, kFirst + kProtected) << "a write-protected folder";
+    EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  }
+}
+
+// Another copy that holds the lock for longer than a write waits (five seconds).
+TEST(ProfileFileFailure, TheMessageSaysWhenAnotherCopyHoldsTheFile) {
+  TempProfileDir dir;
+  WriteBytes(dir / "v.INI", kSaved);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int fd = ::open((dir / "v.INI.lock").c_str(), O_RDWR | O_CREAT, 0666);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    [[maybe_unused]] const ssize_t said = ::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ProfileFile file("v.INI", dir.Path());
+  const std::string message = ErrorOf([&] { Save(file); });
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(message,
+            "Kann nicht nach v.INI schreiben\n"
+            "Eine andere Kopie des Programms hält die Datei gerade offen.");
+  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
 }
 
 }  // namespace

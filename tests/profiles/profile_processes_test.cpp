@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,6 +22,16 @@ namespace vantrosel {
 namespace {
 
 using test::TempProfileDir;
+
+// The names of the folder's temporary files (all begin with a dot).
+std::vector<std::string> Temporaries(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.front() == '.') names.push_back(name);
+  }
+  return names;
+}
 
 const char* const kKeys[] = {"Normal",   "Min",   "Max",  "Von wo", "Offset", "Vorgabezeit",
                              "Von Zeit", "Jetzt", "Fest", "Datum",  "Zeit"};
@@ -73,9 +85,10 @@ TEST(ProfileFileCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileInFull
   }
   // Otherwise the kills mostly came before the first write and proved little.
   EXPECT_GE(roundsWithWrites, 50) << seen << " writes";
-  // A killed writer's lock does not keep the next one out.
+  // A killed writer's lock does not keep the next one out, nor its temporary stay.
   EXPECT_NO_THROW(SaveGeneration(file, seen + 1));
   EXPECT_EQ(GenerationInFile(file), seen + 1);
+  EXPECT_EQ(dir.Listing(), "v.INI");
 }
 
 TEST(ProfileFileConcurrency, TwoProcessesWritingAtOnceLoseNoWrite) {
@@ -107,6 +120,172 @@ TEST(ProfileFileConcurrency, TwoProcessesWritingAtOnceLoseNoWrite) {
   ProfileFile("v.INI", dir.Path()).ListKeys("Profile", names);
   EXPECT_EQ(names.size(), 2u * kWrites);
   EXPECT_EQ(dir.Listing(), "v.INI");
+}
+
+// One file, two names: writers through a link and through the file itself share one lock.
+TEST(ProfileFileConcurrency, WritersThroughALinkAndThroughItsFileLoseNoWrite) {
+  TempProfileDir dir;
+  std::filesystem::create_symlink("echt.INI", dir / "vantrosel.INI");
+  constexpr int kWrites = 60;
+  std::vector<pid_t> children;
+  for (const char* writer : {"a", "b", "c", "d"}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ProfileFile file(writer[0] < 'c' ? "vantrosel.INI" : "echt.INI", dir.Path());
+      try {
+        for (int i = 0; i < kWrites; ++i) {
+          file.WriteValue("Profile", writer + std::to_string(i), "1");
+        }
+      } catch (const ProfileWriteError&) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::vector<std::string> names;
+  ProfileFile("echt.INI", dir.Path()).ListKeys("Profile", names);
+  EXPECT_EQ(names.size(), 4u * kWrites);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "vantrosel.INI"));
+  EXPECT_EQ(dir.Listing(), "echt.INI vantrosel.INI");
+}
+
+// Saves and deletions as the dialogs make them: the index read and rewritten inside the one
+// locked replacement, together with the profile's eleven keys or the removal of its section.
+void SaveProfile(ProfileFile& file, const std::string& name, const std::string& tag) {
+  file.Edit([&](ProfileEdit& edit) {
+    std::vector<std::string> index;
+    file.ListKeys("Profile", index);  // under the lock: the file as it is now
+    if (std::find(index.begin(), index.end(), name) == index.end()) index.push_back(name);
+    RewriteIndex(edit, index);
+    for (const char* key : kKeys) edit.WriteValue(name, key, tag + " " + key);
+  });
+}
+
+void DeleteProfile(ProfileFile& file, const std::string& name) {
+  file.Edit([&](ProfileEdit& edit) {
+    std::vector<std::string> index;
+    file.ListKeys("Profile", index);
+    index.erase(std::remove(index.begin(), index.end(), name), index.end());
+    edit.RemoveSection(name);
+    RewriteIndex(edit, index);
+  });
+}
+
+// Every name in the index has a section with all eleven keys of one save, every section is
+// in the index; the names in index order. Empty when anything is amiss, with `problem` set.
+std::vector<std::string> CheckedProfiles(const ProfileFile& file, std::string& problem) {
+  std::vector<std::string> index;
+  file.ListKeys("Profile", index);
+  for (const std::string& name : index) {
+    const std::string normal = file.ReadValue(name, "Normal", "");
+    const std::string tag = normal.substr(0, normal.find(' '));
+    for (const char* key : kKeys) {
+      if (tag.empty() || file.ReadValue(name, key, "") != tag + " " + key) {
+        problem = "profile " + name + " torn at " + key;
+        return {};
+      }
+    }
+  }
+  const std::string text = test::ReadBytes(file.Path());
+  for (std::size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
+    const std::string section = text.substr(at + 1, text.find(']', at) - at - 1);
+    if (section != "Profile" && std::find(index.begin(), index.end(), section) == index.end()) {
+      problem = "section " + section + " not in the index";
+      return {};
+    }
+  }
+  return index;
+}
+
+TEST(ProfileFileCrash, SavesAndDeletionsKilledAtAnyMomentKeepIndexAndProfilesTogether) {
+  TempProfileDir dir;
+  ProfileFile file("v.INI", dir.Path());
+  SaveProfile(file, "Default", "0");
+  std::mt19937 random(4242);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+  int next = 0;
+  int roundsWithWrites = 0;
+  int roundsWithTemporaries = 0;
+  for (int round = 0; round < 150; ++round) {
+    const std::string before = test::ReadBytes(file.Path());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Saves new profiles and deletes every other one again, from where the last round ended.
+      for (int n = next;; ++n) {
+        SaveProfile(file, "P" + std::to_string(n), std::to_string(n));
+        if (n % 2 == 1) DeleteProfile(file, "P" + std::to_string(n - 1));
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    std::string problem;
+    const std::vector<std::string> profiles = CheckedProfiles(file, problem);
+    ASSERT_FALSE(profiles.empty()) << "round " << round << ": " << problem;
+    ASSERT_EQ(profiles.front(), "Default");
+    for (const std::string& name : profiles) next = std::max(next, std::atoi(name.c_str() + 1) + 1);
+    // A killed write leaves its temporary file; the next write removes it, so there is never
+    // more than the last one.
+    const std::vector<std::string> temporaries = Temporaries(dir.Path());
+    ASSERT_LE(temporaries.size(), 1u) << "round " << round << ": " << temporaries.front();
+    if (!temporaries.empty()) ++roundsWithTemporaries;
+    if (test::ReadBytes(file.Path()) != before) ++roundsWithWrites;
+  }
+  EXPECT_GE(roundsWithWrites, 30) << "the kills mostly came before the first write";
+  EXPECT_GE(roundsWithTemporaries, 5) << "no kill came during a write";
+  EXPECT_NO_THROW(SaveProfile(file, "Rhein", "9"));
+  EXPECT_EQ(dir.Listing(), "v.INI") << "a temporary is left once the next write has run";
+}
+
+// Writers through a link and through the file, each saving profiles of its own and deleting
+// every other one again: what each wrote survives the others.
+TEST(ProfileFileConcurrency, SavesAndDeletionsOfSeveralCopiesAllSurvive) {
+  TempProfileDir dir;
+  std::filesystem::create_symlink("echt.INI", dir / "v.INI");
+  constexpr int kSaves = 30;
+  const std::vector<std::string> writers = {"a", "b", "c"};
+  std::vector<pid_t> children;
+  for (const std::string& writer : writers) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ProfileFile file(writer == "a" ? "echt.INI" : "v.INI", dir.Path());
+      try {
+        for (int n = 0; n < kSaves; ++n) {
+          SaveProfile(file, writer + std::to_string(n), writer + std::to_string(n));
+          if (n % 2 == 1) DeleteProfile(file, writer + std::to_string(n - 1));
+        }
+      } catch (const ProfileWriteError&) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::string problem;
+  std::vector<std::string> profiles = CheckedProfiles(ProfileFile("v.INI", dir.Path()), problem);
+  EXPECT_EQ(problem, "");
+  std::sort(profiles.begin(), profiles.end());
+  std::vector<std::string> expected;
+  for (const std::string& writer : writers) {
+    for (int n = 1; n < kSaves; n += 2) expected.push_back(writer + std::to_string(n));
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(profiles, expected);
+  EXPECT_EQ(dir.Listing(), "echt.INI v.INI");
 }
 
 }  // namespace

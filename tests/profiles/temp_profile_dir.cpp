@@ -1,12 +1,18 @@
 #include "tests/profiles/temp_profile_dir.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
+
+#include "profiles/profile_file.h"
 
 namespace vantrosel::test {
 
@@ -42,6 +48,56 @@ std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return "<missing>";
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> RunInChild(const std::function<std::string()>& body, bool asNobody) {
+  const passwd* nobody = asNobody ? ::getpwnam("nobody") : nullptr;
+  if (asNobody && (nobody == nullptr || ::geteuid() != 0)) return std::nullopt;
+  int channel[2];
+  if (::pipe(channel) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    ::close(channel[0]);
+    if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+                     ::setuid(nobody->pw_uid) != 0)) {
+      ::_exit(2);
+    }
+    std::string result;
+    try {
+      result = body();
+    } catch (const std::exception& error) {
+      result = std::string("<exception> ") + error.what();
+    }
+    for (std::string_view rest = result; !rest.empty();) {
+      const ssize_t written = ::write(channel[1], rest.data(), rest.size());
+      if (written <= 0) ::_exit(3);
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string result;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0) break;
+    result.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  return result;
+}
+
+std::string ErrorOf(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const ProfileWriteError& error) {
+    return error.what();
+  }
+  return "<no error>";
 }
 
 }  // namespace vantrosel::test

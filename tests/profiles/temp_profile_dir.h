@@ -2,6 +2,8 @@
 // A fresh directory per test, and the raw bytes of the files in it.
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,13 @@ class TempProfileDir {
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // The file's bytes; "<missing>" when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);
+
+// Runs `body` in a forked child, as user nobody when `asNobody` (which needs root), and hands
+// back what it returned; nullopt when the child could not become nobody or did not finish.
+std::optional<std::string> RunInChild(const std::function<std::string()>& body,
+                                      bool asNobody = false);
+
+// What a write by `write` reports: the message of its ProfileWriteError, or "<no error>".
+std::string ErrorOf(const std::function<void()>& write);
 
 }  // namespace vantrosel::test

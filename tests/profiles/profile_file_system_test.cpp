@@ -1,0 +1,278 @@
+// What a write does to the file system around the profile file: which links it follows, what
+// it keeps of the old file, the names it makes, what it leaves behind, what memory it needs.
+
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "profiles/profile_file.h"
+#include "tests/profiles/temp_profile_dir.h"
+
+namespace vantrosel {
+namespace {
+
+using test::ErrorOf;
+using test::ReadBytes;
+using test::RunInChild;
+using test::TempProfileDir;
+using test::WriteBytes;
+
+const std::string kSaved = "[Profile]\r\nDefault=1\r\n\r\n[Default]\r\nNormal=5\r\n";
+
+const passwd* Nobody() {
+  if (::geteuid() != 0) return nullptr;
+  return ::getpwnam("nobody");
+}
+
+// The names in the folder, without lock files: a killed writer's stays until the next write.
+std::set<std::string> Names(const std::filesystem::path& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".lock")) names.insert(name);
+  }
+  return names;
+}
+
+// Root's write through a link that another user put into a shared folder would write into a
+// file of root's that the other user could never touch.
+TEST(ProfileFileLinks, ALinkOfAnotherUserIsNotFollowed) {
+  const passwd* nobody = Nobody();
+  if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+  TempProfileDir dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
+  WriteBytes(dir / "root.INI", kSaved);
+  ASSERT_EQ(::chmod((dir / "root.INI").c_str(), 0600), 0);
+  std::filesystem::create_symlink("root.INI", dir / "v.INI");
+  ASSERT_EQ(::lchown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ProfileFile file("v.INI", dir.Path());
+  EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }),
+            "Kann nicht nach v.INI schreiben\nDie Datei oder ihr Ordner ist schreibgeschützt.");
+  EXPECT_EQ(ReadBytes(dir / "root.INI"), kSaved);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "v.INI"));
+  EXPECT_EQ(dir.Listing(), "root.INI v.INI");
+}
+
+TEST(ProfileFileLinks, LinksOfTheUserAndOfRootAreFollowedLinkByLink) {
+  const passwd* nobody = Nobody();
+  if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+  TempProfileDir dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
+  WriteBytes(dir / "n.INI", kSaved);
+  ASSERT_EQ(::chown((dir / "n.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  std::filesystem::create_symlink("n.INI", dir / "mine.INI");
+  ASSERT_EQ(::lchown((dir / "mine.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  std::filesystem::create_symlink("n.INI", dir / "roots.INI");
+  std::filesystem::create_symlink(dir / "roots.INI", dir / "chain.INI");
+  const std::optional<std::string> errors = RunInChild(
+      [&] {
+        std::string all;
+        for (const char* name : {"mine.INI", "roots.INI", "chain.INI"}) {
+          ProfileFile file(name, dir.Path());
+          all += ErrorOf([&] { file.WriteValue(name, "k", "1"); }) + ";";
+        }
+        return all;
+      },
+      true);
+  ASSERT_TRUE(errors.has_value());
+  EXPECT_EQ(*errors, "<no error>;<no error>;<no error>;");
+  const ProfileFile file("n.INI", dir.Path());
+  for (const char* name : {"mine.INI", "roots.INI", "chain.INI"}) {
+    EXPECT_EQ(file.ReadValue(name, "k", ""), "1") << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / name)) << name;
+  }
+  EXPECT_EQ(dir.Listing(), "chain.INI mine.INI n.INI roots.INI");
+}
+
+// The lock file is made or opened only as a file of its own: never through a link, which
+// would make the write create or lock a file wherever the link points.
+TEST(ProfileFileLinks, NothingButARegularFileServesAsTheLock) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempProfileDir&)> make;
+  };
+  const Case cases[] = {
+      {"a link to a file that does not exist",
+       [](const TempProfileDir& dir) {
+         std::filesystem::create_symlink(dir / "elsewhere/made", dir / "v.INI.lock");
+       }},
+      {"a link to an existing file",
+       [](const TempProfileDir& dir) {
+         WriteBytes(dir / "elsewhere/victim", "x");
+         std::filesystem::create_symlink(dir / "elsewhere/victim", dir / "v.INI.lock");
+       }},
+      {"a named pipe", [](const TempProfileDir& dir) {
+         ASSERT_EQ(::mkfifo((dir / "v.INI.lock").c_str(), 0644), 0);
+       }}};
+  for (const Case& c : cases) {
+    TempProfileDir dir;
+    WriteBytes(dir / "v.INI", kSaved);
+    std::filesystem::create_directory(dir / "elsewhere");
+    c.make(dir);
+    const std::string before = dir.Listing();
+    const std::set<std::string> elsewhere = Names(dir / "elsewhere");
+    ProfileFile file("v.INI", dir.Path());
+    EXPECT_THROW(file.WriteValue("Default", "Normal", "6"), ProfileWriteError) << c.what;
+    EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved) << c.what;
+    EXPECT_EQ(dir.Listing(), before) << c.what;
+    EXPECT_EQ(Names(dir / "elsewhere"), elsewhere) << c.what;
+    if (std::filesystem::exists(dir / "elsewhere/victim")) {
+      EXPECT_EQ(ReadBytes(dir / "elsewhere/victim"), "x") << c.what;
+    }
+  }
+}
+
+TEST(ProfileFileKeeping, ARootWriteKeepsOwnerGroupAndModeOfAUsersFile) {
+  const passwd* nobody = Nobody();
+  if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+  TempProfileDir dir;
+  WriteBytes(dir / "v.INI", kSaved);
+  ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0640), 0);
+  ProfileFile file("v.INI", dir.Path());
+  file.WriteValue("Default", "Normal", "6");
+  struct stat after {};
+  ASSERT_EQ(::stat((dir / "v.INI").c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, nobody->pw_uid);
+  EXPECT_EQ(after.st_gid, nobody->pw_gid);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "6");
+}
+
+// Whatever name the folder takes can be written, up to the longest (255 bytes), and leaves
+// nothing else behind; a name that ends inside a letter of UTF-8 is not cut apart either.
+TEST(ProfileFileKeeping, NamesAsLongAsTheFolderTakesCanBeWritten) {
+  std::string umlauts;
+  while (umlauts.size() + 2 + 4 <= 255) umlauts += "\xC3\xA4";  // "ä"
+  for (const std::string& name : {std::string(238, 'p') + ".INI", std::string(242, 'p') + ".INI",
+                                  std::string(251, 'p') + ".INI", umlauts + "x.INI"}) {
+    ASSERT_LE(name.size(), 255u);
+    TempProfileDir dir;
+    WriteBytes(dir / name, kSaved);
+    ProfileFile file(name, dir.Path());
+    EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }), "<no error>")
+        << name.size() << " bytes";
+    EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "6") << name.size() << " bytes";
+    EXPECT_EQ(dir.Listing(), name);
+  }
+}
+
+// A file of nothing but "[" lines is a section a line, the most a file can hold.
+TEST(ProfileFileKeeping, AWriteNeedsNoMoreMemoryThanASmallMultipleOfTheFile) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's own memory says nothing about the program's";
+#endif
+  TempProfileDir dir;
+  constexpr std::size_t kSize = 21'000'000;
+  {
+    std::ofstream out(dir / "v.INI", std::ios::binary);
+    std::string chunk;
+    for (int i = 0; i < 1000; ++i) chunk += "[\n";
+    for (std::size_t written = 0; written < kSize; written += chunk.size()) out << chunk;
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ProfileFile file("v.INI", dir.Path());
+    try {
+      file.WriteValue("Rhein", "Normal", "5");
+    } catch (const ProfileWriteError&) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const auto peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+  EXPECT_LT(peakBytes, 5 * kSize) << peakBytes / 1'000'000 << " MB for a " << kSize / 1'000'000
+                                  << " MB file";
+  EXPECT_EQ(ProfileFile("v.INI", dir.Path()).ReadValue("Rhein", "Normal", ""), "5");
+}
+
+// Kills writers of `name` until one leaves its temporary file behind; its name.
+std::string LeaveTemporaryOf(const std::filesystem::path& directory, const std::string& name) {
+  // A large file, so that a write spends its time writing and syncing the temporary.
+  {
+    std::ofstream out(directory / name, std::ios::binary);
+    out << "[Big]\n";
+    for (int i = 0; i < 100'000; ++i) out << "Key" << i << "=some value to copy\n";
+  }
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> delayMicroseconds(500, 8000);
+  for (int attempt = 0; attempt < 300; ++attempt) {
+    const std::set<std::string> before = Names(directory);
+    const pid_t child = ::fork();
+    if (child < 0) return "";
+    if (child == 0) {
+      ProfileFile file(name, directory);
+      for (int i = 0;; ++i) file.WriteValue("Rhein", "Normal", std::to_string(i));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    for (const std::string& entry : Names(directory)) {
+      if (entry.front() == '.' && !before.contains(entry)) return entry;
+    }
+  }
+  return "";
+}
+
+// Only temporaries of this file go, only in its folder: another file's, even of a name that
+// begins the same, and whatever merely looks alike stay.
+TEST(ProfileFileTemporaries, AWriteRemovesWhatKilledWritesOfTheSameFileLeft) {
+  const std::string longName = std::string(246, 'p') + ".INI";
+  const std::string longSibling = std::string(246, 'p') + ".IN2";
+  for (const auto& [name, sibling] : {std::pair<std::string, std::string>{"v.INI", "v.INI.bak"},
+                                      {"v.INI", "v"},
+                                      {longName, longSibling}}) {
+    TempProfileDir dir;
+    std::filesystem::create_directory(dir / "sub");
+    const std::string siblingTemporary = LeaveTemporaryOf(dir.Path(), sibling);
+    const std::string otherFolders = LeaveTemporaryOf(dir / "sub", name);
+    const std::string own = LeaveTemporaryOf(dir.Path(), name);
+    ASSERT_FALSE(siblingTemporary.empty() || otherFolders.empty() || own.empty()) << name;
+    // Names like the temporary's, but of no write of this file; a folder of such a name.
+    const auto changedAt = [&](std::size_t fromEnd, char c) {
+      std::string changed = own;
+      changed[changed.size() - fromEnd] = c;
+      return changed;
+    };
+    std::vector<std::string> lookalikes = {own.substr(1), own.substr(0, own.size() - 1),
+                                           changedAt(1, 'A'), changedAt(13, '-')};
+    // A long name's temporary holds the name's hash: one of another name begins the same.
+    if (name.size() > 200)
+      lookalikes.push_back(changedAt(20, own[own.size() - 20] == '0' ? '1' : '0'));
+    if (own.size() < 255) lookalikes.push_back(own + "0");
+    for (const std::string& lookalike : lookalikes) WriteBytes(dir / lookalike, "x");
+    std::filesystem::create_directory(dir / changedAt(1, own.back() == '0' ? '1' : '0'));
+    const std::set<std::string> before = Names(dir.Path());
+    ASSERT_TRUE(before.contains(own));
+
+    ProfileFile(name, dir.Path()).WriteValue("Rhein", "Normal", "last");
+
+    std::set<std::string> expected = before;
+    expected.erase(own);
+    EXPECT_EQ(Names(dir.Path()), expected) << name;
+    EXPECT_TRUE(Names(dir / "sub").contains(otherFolders)) << name;
+    EXPECT_EQ(ProfileFile(name, dir.Path()).ReadValue("Rhein", "Normal", ""), "last");
+  }
+}
+
+}  // namespace
+}  // namespace vantrosel
