@@ -28,9 +28,11 @@ win_install() {
 win_core_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64
                    fonts-wine xvfb xauth)
 
-# A Wine prefix of our own, set up once, with Wine's fonts where Windows programs look.
+# A Wine prefix of our own (name: its folder in the cache), set up once, with Wine's fonts
+# where Windows programs look. Start Xvfb first where windows are shown: the prefix's desktop
+# process takes the display it finds.
 win_prefix() {
-  export WINEPREFIX=${VANTROSEL_WINEPREFIX:-$win_cache/wineprefix}
+  export WINEPREFIX=${VANTROSEL_WINEPREFIX:-$win_cache/${1:-wineprefix}}
   export WINEARCH=win64
   export WINEDEBUG=${WINEDEBUG:--all}
   # No Mono or Gecko installer dialogs while the prefix is made.
@@ -38,14 +40,17 @@ win_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the Wine prefix $WINEPREFIX"
-    wineboot --init >/dev/null 2>&1 || true
+    "$win_repo/scripts/wine-run.sh" wineboot --init >/dev/null 2>&1 </dev/null || true
     wineserver -w
   fi
   local fonts="$WINEPREFIX/drive_c/windows/Fonts"
   mkdir -p "$fonts"
-  cp -n /usr/share/wine/fonts/*.ttf "$fonts/" 2>/dev/null || true
-  # One server for every test: without it each start pays 2-3 s for a server of its own.
-  wineserver -p
+  cp -n /usr/share/wine/fonts/*.ttf "$fonts/"
+  # One server for every test: without it each start pays 2-3 s for a server of its own. It
+  # and the prefix's services get no output of ours: a test whose pipe they held open would
+  # never be seen to end.
+  wineserver -p >/dev/null 2>&1 </dev/null
+  "$win_repo/scripts/wine-run.sh" wineboot >/dev/null 2>&1 </dev/null || true
 }
 
 win_xvfb_pid=""
@@ -70,7 +75,7 @@ win_stop() {
     wait "$win_xvfb_pid" 2>/dev/null || true
     win_xvfb_pid=""
   fi
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
 }
 
 # The version of the program, from project(VERSION) in CMakeLists.txt.

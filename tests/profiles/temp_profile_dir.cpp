@@ -1,14 +1,17 @@
 #include "tests/profiles/temp_profile_dir.h"
 
+#ifndef _WIN32
 #include <grp.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -16,11 +19,23 @@
 
 namespace vantrosel::test {
 
+#ifdef _WIN32
+// No mkdtemp on Windows: a random name, made with the create that fails where one exists.
+TempProfileDir::TempProfileDir() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path_ = std::filesystem::temp_directory_path() / ("vantrosel-" + std::to_string(random()));
+    if (std::filesystem::create_directory(path_)) return;
+  }
+  throw std::runtime_error("no temporary directory");
+}
+#else
 TempProfileDir::TempProfileDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vantrosel-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
+#endif
 
 TempProfileDir::~TempProfileDir() {
   std::error_code ignored;
@@ -50,6 +65,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+#ifndef _WIN32
 std::optional<std::string> RunInChild(const std::function<std::string()>& body, bool asNobody) {
   const passwd* nobody = asNobody ? ::getpwnam("nobody") : nullptr;
   if (asNobody && (nobody == nullptr || ::geteuid() != 0)) return std::nullopt;
@@ -90,6 +106,7 @@ std::optional<std::string> RunInChild(const std::function<std::string()>& body, 
   }
   return result;
 }
+#endif
 
 std::string ErrorOf(const std::function<void()>& write) {
   try {

@@ -1,0 +1,148 @@
+// The profile file on Windows: what the read-only attribute, the lock, wide names and the
+// case-blind file system do to reading and writing it.
+
+#include <windows.h>
+// windows.h names ReplaceFileW ReplaceFile, which is this layer's own function.
+#undef ReplaceFile
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "profiles/file_access.h"
+#include "profiles/file_name_rule.h"
+#include "profiles/path_text.h"
+#include "profiles/profile_file.h"
+#include "tests/profiles/temp_profile_dir.h"
+
+namespace vantrosel {
+namespace {
+
+using test::ErrorOf;
+using test::ReadBytes;
+using test::TempProfileDir;
+using test::WriteBytes;
+
+const std::string kSaved = "[Profile]\r\nDefault=1\r\n\r\n[Default]\r\nNormal=5\r\n";
+const std::string kFirst = "Kann nicht nach v.INI schreiben\n";
+
+void Save(ProfileFile& file) {
+  file.Edit([](ProfileEdit& edit) {
+    edit.RemoveSection("Profile");
+    edit.WriteValue("Profile", "Default", "1");
+    edit.WriteValue("Profile", "Rhein", "1");
+    edit.WriteValue("Rhein", "Normal", "6,5");
+  });
+}
+
+DWORD Attributes(const std::filesystem::path& path) { return ::GetFileAttributesW(path.c_str()); }
+
+TEST(ProfileFileOnWindows, AReadOnlyFileIsRefusedNotReplaced) {
+  TempProfileDir dir;
+  WriteBytes(dir / "v.INI", kSaved);
+  ASSERT_TRUE(::SetFileAttributesW((dir / "v.INI").c_str(), FILE_ATTRIBUTE_READONLY));
+  ProfileFile file("v.INI", dir.Path());
+  EXPECT_EQ(ErrorOf([&] { Save(file); }),
+            kFirst + "Die Datei oder ihr Ordner ist schreibgeschützt.");
+  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  EXPECT_EQ(dir.Listing(), "v.INI") << "no lock or temporary file is left behind";
+  ::SetFileAttributesW((dir / "v.INI").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(ProfileFileOnWindows, AMissingFolderOrAFolderInTheFilesPlaceFails) {
+  TempProfileDir dir;
+  ProfileFile gone("gone\\v.INI", dir.Path());
+  const std::string message = ErrorOf([&] { Save(gone); });
+  EXPECT_EQ(message.rfind("Kann nicht nach gone\\v.INI schreiben\n", 0), 0u) << message;
+  EXPECT_EQ(message.back(), '.') << "the system's own words end the message";
+  std::filesystem::create_directory(dir / "v.INI");
+  ProfileFile folder("v.INI", dir.Path());
+  EXPECT_NE(ErrorOf([&] { Save(folder); }), "<no error>");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "v.INI"));
+  EXPECT_EQ(dir.Listing(), "v.INI");
+}
+
+// LockFileEx locks against every other handle, so a second lock in the same process stands
+// for another copy of the program.
+TEST(ProfileFileOnWindows, AWriteWaitsForTheLockAndGivesUpWhenAnotherCopyKeepsIt) {
+  TempProfileDir dir;
+  WriteBytes(dir / "v.INI", kSaved);
+  ProfileFile file("v.INI", dir.Path());
+  {
+    ExclusiveFileLock other;
+    ASSERT_TRUE(other.Acquire(LockPathFor(file.Path()), std::chrono::milliseconds(0)));
+    ExclusiveFileLock second;
+    EXPECT_EQ(second.Acquire(LockPathFor(file.Path()), std::chrono::milliseconds(50)).failure,
+              WriteFailure::kLocked);
+    EXPECT_EQ(ErrorOf([&] { Save(file); }),
+              kFirst + "Eine andere Kopie des Programms hält die Datei gerade offen.");
+    EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+  }
+  EXPECT_EQ(ErrorOf([&] { Save(file); }), "<no error>") << "the lock is free again";
+  EXPECT_EQ(file.ReadValue("Rhein", "Normal", ""), "6,5");
+  EXPECT_EQ(dir.Listing(), "v.INI");
+}
+
+// Names outside the ANSI code page: the file is found under the name it was given.
+TEST(ProfileFileOnWindows, NamesOutsideTheAnsiCodePageAreKept) {
+  TempProfileDir dir;
+  const std::string folder = "Fluß Ÿ Река 🚣";
+  const std::string name = "Вантросель.INI";
+  ASSERT_TRUE(std::filesystem::create_directory(dir.Path() / PathFromUtf8(folder)));
+  const std::string full = Utf8FromPath(dir.Path() / PathFromUtf8(folder) / PathFromUtf8(name));
+  ProfileFile file(full, "C:\\nowhere");
+  file.WriteValue("Mosel", "Von wo", "201,0");
+  EXPECT_EQ(ProfileFile(full, "C:\\nowhere").ReadValue("Mosel", "Von wo", ""), "201,0");
+  EXPECT_TRUE(std::filesystem::is_regular_file(PathFromUtf8(full)));
+  ProfileFile bare(name, dir.Path() / PathFromUtf8(folder));
+  EXPECT_EQ(bare.ReadValue("Mosel", "Von wo", ""), "201,0") << "the bare name in that folder";
+}
+
+// An old file as the original program left it in C:\WINDOWS: upper-case name, Windows-1252,
+// CRLF. The bare name "vantrosel.INI" finds it, and a write keeps its content readable.
+TEST(ProfileFileOnWindows, AnOldUpperCaseFileInTheWindowsFolderIsFoundAndKept) {
+  TempProfileDir windows;
+  TempProfileDir program;
+  WriteBytes(windows / "VANTROSEL.INI",
+             "[Profile]\r\nDefault=1\r\nGro\xdf"
+             "er Flu\xdf=1\r\n\r\n[Default]\r\nNormal=4,5\r\n"
+             "Von wo=716,5\r\n\r\n[Gro\xdf"
+             "er Flu\xdf]\r\nNormal=7\r\nVon wo=Kl\xe4ranlage\r\n");
+  const ProfilePlaces places{program / "vantrosel.exe", windows.Path(), program.Path()};
+  const std::string name = SettleProfileFileName(places, "Default");
+  ASSERT_EQ(name, "vantrosel.INI");
+  ProfileFile file(name, windows.Path());
+  EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "4,5");
+  EXPECT_EQ(file.ReadValue("Großer Fluß", "Von wo", ""), "Kläranlage");
+  file.WriteValue("Default", "Min", "2");
+  EXPECT_EQ(ProfileFile("VANTROSEL.INI", windows.Path()).ReadValue("Default", "Min", ""), "2");
+  EXPECT_EQ(ProfileFile(name, windows.Path()).ReadValue("Großer Fluß", "Von wo", ""), "Kläranlage");
+  const std::string listing = windows.Listing();
+  EXPECT_TRUE(listing == "VANTROSEL.INI" || listing == "vantrosel.INI") << listing;
+}
+
+// ReplaceFileW keeps what the user set on the file, here the hidden attribute.
+TEST(ProfileFileOnWindows, AWriteKeepsTheFilesAttributes) {
+  TempProfileDir dir;
+  WriteBytes(dir / "v.INI", kSaved);
+  ASSERT_TRUE(::SetFileAttributesW((dir / "v.INI").c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ProfileFile file("v.INI", dir.Path());
+  Save(file);
+  EXPECT_NE(Attributes(dir / "v.INI") & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_EQ(file.ReadValue("Rhein", "Normal", ""), "6,5");
+}
+
+TEST(ProfileFileOnWindows, AWriteRemovesOnlyItsOwnFilesTemporaries) {
+  TempProfileDir dir;
+  WriteBytes(dir / "v.INI", kSaved);
+  WriteBytes(dir / ".v.INI.0123456789ab", "left by a killed write");
+  WriteBytes(dir / ".V.INI.fedcba987654", "the same file under another case");
+  WriteBytes(dir / ".w.INI.0123456789ab", "another file's");
+  WriteBytes(dir / ".v.INI.notasuffix!", "not a temporary's name");
+  ProfileFile file("v.INI", dir.Path());
+  Save(file);
+  EXPECT_EQ(dir.Listing(), ".v.INI.notasuffix! .w.INI.0123456789ab v.INI");
+}
+
+}  // namespace
+}  // namespace vantrosel
