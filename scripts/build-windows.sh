@@ -106,4 +106,115 @@ if [ "$(cat "$qt_prefix/.vantrosel-qt-built" 2>/dev/null)" = "$qt_stamp" ]; then
 else
   build_qt
 fi
+# Qt's German texts, built with Debian's Qt translations: the same files serve every system.
+mkdir -p "$qt_prefix/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$qt_prefix/translations/"
 [ "${VANTROSEL_WIN_QT_ONLY:-0}" = 1 ] && exit 0
+
+# ---- 3. the program and its tests
+say "The picture renderer, built for this machine"
+start=$(date +%s)
+cmake -S . -B "$host_tools" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTROSEL_BUILD_TESTS=OFF \
+  -DVANTROSEL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$host_tools" --target vantrosel_render_icon
+
+say "Vantrosel and its tests for Windows in $build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DVANTROSEL_WERROR=ON -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+  -DVANTROSEL_HOST_RENDER_ICON="$host_tools/ui/vantrosel_render_icon"
+trap win_stop EXIT
+# The window tests' discovery at build time loads QtGui, which needs the X server under Wine.
+win_start_xvfb
+win_prefix
+cmake --build "$build" --parallel "$jobs"
+elapsed "Program and tests build" "$start"
+
+if [ "${VANTROSEL_WIN_SKIP_TESTS:-0}" != 1 ]; then
+  say "Tests under Wine"
+  start=$(date +%s)
+  ctest --test-dir "$build" --output-on-failure -j "${VANTROSEL_TEST_JOBS:-4}"
+  elapsed "Tests under Wine" "$start"
+fi
+
+# ---- 4. the zip
+version=$(win_version)
+[ -n "$version" ] || { echo "No project(VERSION) in CMakeLists.txt" >&2; exit 1; }
+name="vantrosel-$version-win64"
+say "Packing $name.zip"
+if [ ! -f "$win_repo/LICENSE" ]; then
+  echo "LICENSE is missing at the top of the tree; the zip carries the licence" >&2
+  exit 1
+fi
+stage="$build/zip/$name"
+rm -rf "$build/zip" "$build/$name.zip"
+mkdir -p "$stage/platforms" "$stage/translations"
+cp "$build/app/vantrosel.exe" "$stage/"
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt_prefix/translations/qtbase_de.qm" "$stage/translations/"
+cp "$win_repo/LICENSE" "$stage/LICENSE.txt"
+# Every DLL the executable and the plugin import, and theirs in turn, from Qt and MinGW; the
+# system's own DLLs are left to Windows.
+dll_dirs=("$qt_prefix/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+          "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
+pending=("$stage/vantrosel.exe" "$stage/platforms/qwindows.dll")
+while [ ${#pending[@]} -gt 0 ]; do
+  file=${pending[0]}
+  pending=("${pending[@]:1}")
+  for dll in $(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+    [ -e "$stage/$dll" ] && continue
+    for dir in "${dll_dirs[@]}"; do
+      if [ -f "$dir/$dll" ]; then
+        cp "$dir/$dll" "$stage/"
+        pending+=("$stage/$dll")
+        break
+      fi
+    done
+  done
+done
+# Qt was stripped when installed; the program and the MinGW runtime are stripped here.
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+(cd "$build/zip" && zip -qr9 "$build/$name.zip" "$name")
+echo "$build/$name.zip: $(du -k "$build/$name.zip" | cut -f1) KB packed, $(du -sk "$stage" | cut -f1) KB unpacked"
+(cd "$build/zip" && find "$name" -type f | sort)
+
+[ "${VANTROSEL_WIN_SKIP_CHECK:-0}" = 1 ] && exit 0
+
+# ---- 5. the packed program under Wine
+say "The packed program under Wine"
+check_dir="$WINEPREFIX/drive_c/Vantrosel-check"
+rm -rf "$check_dir"
+mkdir -p "$check_dir"
+unzip -q "$build/$name.zip" -d "$check_dir"
+# Times New Roman is Windows' own; Wine draws it with its metric twin.
+"$win_repo/scripts/wine-run.sh" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+  /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
+# A crew's old file as the original program left it: upper-case name in C:\windows,
+# Windows-1252, CRLF. Its "Default" holds a non-empty "Normal", so start-up reads it.
+old_file="$WINEPREFIX/drive_c/windows/VANTROSEL.INI"
+printf '[Profile]\r\nDefault=1\r\nFlu\xdf=1\r\n\r\n[Default]\r\nNormal=4,5\r\nMin=1\r\nMax=8\r\nVon wo=642,5\r\nOffset=15\r\n\r\n[Flu\xdf]\r\nNormal=3\r\n' >"$old_file"
+rm -f "$check_dir/$name/vantrosel.INI"
+"$win_repo/scripts/wine-run.sh" "C:\\Vantrosel-check\\$name\\vantrosel.exe" >/dev/null 2>&1 </dev/null &
+program=$!
+window=""
+for _ in $(seq 60); do
+  window=$(xdotool search --name '^Vantrosel$' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+sleep 3
+shot="$win_repo/docs/screenshots/windows-wine.png"
+mkdir -p "$(dirname "$shot")"
+if [ -n "$window" ]; then
+  import -window "$window" -frame "$shot" 2>/dev/null || import -window root "$shot"
+else
+  import -window root -crop 800x600+0+0 "$shot"
+fi
+echo "Screenshot: $shot"
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+# The old file is read, never rewritten by a start, and keeps its encoding and line ends.
+if ! LC_ALL=C grep -q $'Flu\xdf=1\r' "$old_file"; then
+  echo "C:\\windows\\VANTROSEL.INI was changed by the start" >&2
+  exit 1
+fi

@@ -49,7 +49,7 @@ win_prefix() {
   # One server for every test: without it each start pays 2-3 s for a server of its own. It
   # and the prefix's services get no output of ours: a test whose pipe they held open would
   # never be seen to end.
-  wineserver -p >/dev/null 2>&1 </dev/null
+  wineserver -p >/dev/null 2>&1 </dev/null || true  # fails when one runs already
   "$win_repo/scripts/wine-run.sh" wineboot >/dev/null 2>&1 </dev/null || true
 }
 

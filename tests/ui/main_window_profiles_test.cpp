@@ -1,7 +1,8 @@
 // The main window's profile buttons with a scripted profile dialog: loading, the caption,
 // saving and the edit mode.
 
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -407,14 +408,20 @@ TEST_F(ProfileButtons, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
   // The second fails only at the profile's section, after the index has been rewritten.
   const Failure failures[] = {{"a read-only file", true, "Mosel"},
                               {"a section name the file cannot hold", false, "Mosel]x"}};
+  constexpr auto kReadOnly = std::filesystem::perms(0444);
+  constexpr auto kWritable = std::filesystem::perms(0644);
+  std::error_code ignored;
+  std::error_code failed;
   for (const Failure& f : failures) {
     SCOPED_TRACE(f.how);
     form.reset();
     messages.errors.clear();
-    ::chmod(places.BesideFile().c_str(), 0644);
+    std::filesystem::permissions(places.BesideFile(), kWritable, ignored);
     WriteFile(places.BesideFile(), before);
     if (f.readOnly) {
-      ASSERT_EQ(::chmod(places.BesideFile().c_str(), 0444), 0);
+      // On Windows the file's read-only attribute.
+      std::filesystem::permissions(places.BesideFile(), kReadOnly, failed);
+      ASSERT_FALSE(failed);
     }
     Start(true);
     Paste("editnorm", "9");
@@ -430,7 +437,7 @@ TEST_F(ProfileButtons, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
     Paste("editnorm", "8");
     EXPECT_EQ(state.DriftInputs.SpeedNormal, 80);
   }
-  ::chmod(places.BesideFile().c_str(), 0644);
+  std::filesystem::permissions(places.BesideFile(), kWritable, ignored);
 }
 
 // ---------------------------------------------------------------------------------------
