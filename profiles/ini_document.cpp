@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vantrosel {
 namespace {
@@ -22,6 +23,20 @@ std::uint8_t DetectNewline(std::string_view bytes) {
   if (at == std::string_view::npos) return 3;
   if (bytes[at] == '\n') return 1;
   return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 3 : 2;
+}
+
+// With memchr, which is many times faster than a byte-by-byte count.
+std::size_t CountOf(std::string_view text, char c) {
+  std::size_t count = 0;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    const void* found = std::memchr(at, c, static_cast<std::size_t>(end - at));
+    if (found == nullptr) break;
+    ++count;
+    at = static_cast<const char*>(found) + 1;
+  }
+  return count;
 }
 
 bool EndsWithLineBreak(std::string_view text) {
@@ -89,8 +104,7 @@ IniDocument::IniDocument(IniText text) : text_(text), newline_(DetectNewline(tex
   preambleEnd_ = text_.bytes.size();
   // Every section line holds a "[": room for them all at once, so that the list never grows
   // by copying.
-  begins_.Reserve(static_cast<std::size_t>(std::count(text_.bytes.begin(), text_.bytes.end(), '[')),
-                  text_.bytes.size());
+  begins_.Reserve(CountOf(text_.bytes, '['), text_.bytes.size());
   std::size_t from = 0;
   while (const std::optional<SectionLine> line = NextSectionLine(text_.bytes, from)) {
     if (begins_.Size() == 0) preambleEnd_ = line->begin;
@@ -110,9 +124,13 @@ std::size_t IniDocument::SectionEnd(std::size_t index) const {
 }
 
 std::string_view IniDocument::SectionRawName(std::size_t index) const {
-  const std::size_t begin = SectionBegin(index);
-  const std::string_view line = LineAt(text_.bytes.substr(0, SectionEnd(index)), begin).text;
-  return *SectionNameOfLine(line);
+  // As NextSectionLine found it: after the blanks and the "[", up to "]" or the line's end.
+  const std::string_view bytes = text_.bytes;
+  std::size_t at = SectionBegin(index);
+  while (bytes[at] != '[') ++at;
+  const std::size_t begin = ++at;
+  while (at < bytes.size() && bytes[at] != ']' && bytes[at] != '\n' && bytes[at] != '\r') ++at;
+  return bytes.substr(begin, at - begin);
 }
 
 IniDocument::Body* IniDocument::ChangedBody(std::size_t index) const {
@@ -195,9 +213,9 @@ IniDocument::Body& IniDocument::Materialize(std::size_t index) {
   const std::size_t end = SectionEnd(index);
   const std::string_view bytes = text_.bytes.substr(0, end);
   // Room for every line at once: a section of short lines must not need twice its lines.
-  const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(SectionBegin(index));
-  const auto feeds = static_cast<std::size_t>(std::count(first, bytes.end(), '\n'));
-  const auto returns = static_cast<std::size_t>(std::count(first, bytes.end(), '\r'));
+  const std::string_view section = bytes.substr(SectionBegin(index));
+  const std::size_t feeds = CountOf(section, '\n');
+  const std::size_t returns = CountOf(section, '\r');
   body.lines.reserve(std::max(feeds, returns) + 16);  // and a few new keys
   for (std::size_t at = SectionBegin(index); at < end;) {
     const LineSpan span = LineAt(bytes, at);

@@ -39,7 +39,7 @@ ProfileWriteError WriteError(const std::string& fileName, const WriteOutcome& ou
       cause = "Eine andere Kopie des Programms hält die Datei gerade offen.";
       break;
     case WriteFailure::kUnreadable:
-      cause = "Die Datei lässt sich nicht lesen, ihr Inhalt ginge verloren.";
+      cause = "Die Datei lässt sich nicht lesen.";
       break;
     case WriteFailure::kSystem:
       cause = outcome.systemText;

@@ -218,11 +218,11 @@ TEST(ProfileFileFailure, EveryChangeFailsWhenTheFileCannotBeRead) {
     const std::optional<std::string> passed = RunInChild(
         [&] {
           std::string passedChanges;
-          for (const auto& [name, change] : changes) {
+          for (const auto& change : changes) {
             ProfileFile file("v.INI", dir.Path());
-            const std::string error = ErrorOf([&] { change(file); });
+            const std::string error = ErrorOf([&] { change.second(file); });
             if (!error.starts_with("Kann nicht nach v.INI schreiben\n")) {
-              passedChanges += std::string(name) + ": " + error + "; ";
+              passedChanges += std::string(change.first) + ": " + error + "; ";
             }
           }
           return passedChanges;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -35,6 +36,25 @@ std::vector<std::string> Temporaries(const std::filesystem::path& directory) {
 
 const char* const kKeys[] = {"Normal",   "Min",   "Max",  "Von wo", "Offset", "Vorgabezeit",
                              "Von Zeit", "Jetzt", "Fest", "Datum",  "Zeit"};
+
+// Forks a child that runs `work` and returns once the child has begun it, so that a kill
+// timed from here falls into the work however long the fork took on a busy machine.
+pid_t StartChild(const std::function<void()>& work) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ready[0]);
+    [[maybe_unused]] const ssize_t said = ::write(ready[1], "x", 1);
+    work();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  [[maybe_unused]] const ssize_t heard = ::read(ready[0], &byte, 1);
+  ::close(ready[0]);
+  return child;
+}
 
 // Generation g of the profile: every key holds g, the index names it.
 void SaveGeneration(ProfileFile& file, long generation) {
@@ -69,11 +89,10 @@ TEST(ProfileFileCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileInFull
   long seen = 0;
   int roundsWithWrites = 0;
   for (int round = 0; round < 300; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const pid_t child = StartChild([&] {
       for (long generation = seen + 1;; ++generation) SaveGeneration(file, generation);
-    }
+    });
+    ASSERT_GE(child, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -208,22 +227,29 @@ TEST(ProfileFileCrash, SavesAndDeletionsKilledAtAnyMomentKeepIndexAndProfilesTog
   TempProfileDir dir;
   ProfileFile file("v.INI", dir.Path());
   SaveProfile(file, "Default", "0");
+  // Kills spread over three saves' time as this machine takes them now (a sanitizer, a busy
+  // machine), so that most rounds see writes and about half of the kills fall into one.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) SaveProfile(file, "Default", "0");
+  const auto save = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now() - start) /
+                    5;
   std::mt19937 random(4242);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+  std::uniform_int_distribution<long> delayMicroseconds(
+      0, std::max(4000L, 3 * static_cast<long>(save.count())));
   int next = 0;
   int roundsWithWrites = 0;
   int roundsWithTemporaries = 0;
   for (int round = 0; round < 150; ++round) {
     const std::string before = test::ReadBytes(file.Path());
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Saves new profiles and deletes every other one again, from where the last round ended.
+    // Saves new profiles and deletes every other one again, from where the last round ended.
+    const pid_t child = StartChild([&] {
       for (int n = next;; ++n) {
         SaveProfile(file, "P" + std::to_string(n), std::to_string(n));
         if (n % 2 == 1) DeleteProfile(file, "P" + std::to_string(n - 1));
       }
-    }
+    });
+    ASSERT_GE(child, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ::kill(child, SIGKILL);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
