@@ -357,6 +357,17 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
   const DWORD attributes = AttributesOf(target, error);
   if (attributes == INVALID_FILE_ATTRIBUTES && !IsMissing(error)) return Failed(error);
   const bool existed = attributes != INVALID_FILE_ATTRIBUTES;
+  // An existing file keeps its name as it stands on disk: an old VANTROSEL.INI reached as
+  // vantrosel.INI stays VANTROSEL.INI.
+  std::filesystem::path destination = target;
+  if (existed) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(target.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      ::FindClose(search);
+      destination = target.parent_path() / found.cFileName;
+    }
+  }
 
   const std::wstring stem = TemporaryStem(target.filename().native(), kNameMax);
   std::filesystem::path temporary;
@@ -398,9 +409,9 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
     // side keeps mode and owner; where it cannot (a file system without them), the plain
     // replacing move still gives the new content in one step.
     const bool replaced =
-        existed && ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+        existed && ::ReplaceFileW(destination.c_str(), temporary.c_str(), nullptr,
                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-    if (!replaced && !::MoveFileExW(temporary.c_str(), target.c_str(),
+    if (!replaced && !::MoveFileExW(temporary.c_str(), destination.c_str(),
                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       error = ::GetLastError();
     }

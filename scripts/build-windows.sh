@@ -112,6 +112,7 @@ cp /usr/share/qt6/translations/qtbase_de.qm "$qt_prefix/translations/"
 [ "${VANTROSEL_WIN_QT_ONLY:-0}" = 1 ] && exit 0
 
 # ---- 3. the program and its tests
+tests_failed=0
 say "The picture renderer, built for this machine"
 start=$(date +%s)
 cmake -S . -B "$host_tools" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTROSEL_BUILD_TESTS=OFF \
@@ -133,7 +134,8 @@ elapsed "Program and tests build" "$start"
 if [ "${VANTROSEL_WIN_SKIP_TESTS:-0}" != 1 ]; then
   say "Tests under Wine"
   start=$(date +%s)
-  ctest --test-dir "$build" --output-on-failure -j "${VANTROSEL_TEST_JOBS:-4}"
+  # A failed test fails the run, at its end: the zip is still made, to be looked at.
+  ctest --test-dir "$build" --output-on-failure -j "${VANTROSEL_TEST_JOBS:-4}" || tests_failed=1
   elapsed "Tests under Wine" "$start"
 fi
 
@@ -178,7 +180,7 @@ find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --
 echo "$build/$name.zip: $(du -k "$build/$name.zip" | cut -f1) KB packed, $(du -sk "$stage" | cut -f1) KB unpacked"
 (cd "$build/zip" && find "$name" -type f | sort)
 
-[ "${VANTROSEL_WIN_SKIP_CHECK:-0}" = 1 ] && exit 0
+if [ "${VANTROSEL_WIN_SKIP_CHECK:-0}" != 1 ]; then
 
 # ---- 5. the packed program under Wine
 say "The packed program under Wine"
@@ -192,29 +194,69 @@ unzip -q "$build/$name.zip" -d "$check_dir"
 # A crew's old file as the original program left it: upper-case name in C:\windows,
 # Windows-1252, CRLF. Its "Default" holds a non-empty "Normal", so start-up reads it.
 old_file="$WINEPREFIX/drive_c/windows/VANTROSEL.INI"
+find "$(dirname "$old_file")" -maxdepth 1 -iname vantrosel.ini -delete
 printf '[Profile]\r\nDefault=1\r\nFlu\xdf=1\r\n\r\n[Default]\r\nNormal=4,5\r\nMin=1\r\nMax=8\r\nVon wo=642,5\r\nOffset=15\r\n\r\n[Flu\xdf]\r\nNormal=3\r\n' >"$old_file"
 rm -f "$check_dir/$name/vantrosel.INI"
-"$win_repo/scripts/wine-run.sh" "C:\\Vantrosel-check\\$name\\vantrosel.exe" >/dev/null 2>&1 </dev/null &
-program=$!
-window=""
-for _ in $(seq 60); do
-  window=$(xdotool search --name '^Vantrosel$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.5
-done
-sleep 3
+exe="C:\\Vantrosel-check\\$name\\vantrosel.exe"
+program=""
+# Starts the packed program and waits for its main window (in $window).
+start_program() {
+  "$win_repo/scripts/wine-run.sh" "$exe" >/dev/null 2>&1 </dev/null &
+  program=$!
+  window=""
+  for _ in $(seq 60); do
+    window=$(xdotool search --name '^Vantrosel$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.5
+  done
+  [ -n "$window" ] || { echo "The main window did not show" >&2; exit 1; }
+  sleep 3
+}
+stop_program() {
+  kill "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+}
+start_program
 shot="$win_repo/docs/screenshots/windows-wine.png"
 mkdir -p "$(dirname "$shot")"
-if [ -n "$window" ]; then
-  import -window "$window" -frame "$shot" 2>/dev/null || import -window root "$shot"
-else
-  import -window root -crop 800x600+0+0 "$shot"
-fi
+import -window "$window" "$shot"
 echo "Screenshot: $shot"
-kill "$program" 2>/dev/null || true
-wait "$program" 2>/dev/null || true
-# The old file is read, never rewritten by a start, and keeps its encoding and line ends.
-if ! LC_ALL=C grep -q $'Flu\xdf=1\r' "$old_file"; then
-  echo "C:\\windows\\VANTROSEL.INI was changed by the start" >&2
+
+# A save through the window, as a user makes it: 6 as expected speed, the save button, the
+# profile Default in the dialog, OK. Start-up settled on the old file, so the save goes there.
+xdotool mousemove --window "$window" 160 153 click --repeat 3 1
+sleep 0.5
+xdotool type --delay 100 6
+sleep 0.5
+xdotool mousemove --window "$window" 132 12 click 1
+dialog=""
+for _ in $(seq 20); do
+  dialog=$(xdotool search --name '^Profil speichern$' 2>/dev/null | head -n1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.5
+done
+[ -n "$dialog" ] || { echo "The save dialog did not show" >&2; exit 1; }
+xdotool mousemove --window "$dialog" 30 55 click 1
+sleep 0.5
+xdotool mousemove --window "$dialog" 275 28 click 1
+sleep 2
+stop_program
+# The save kept the old file's name, its encoding and its line ends, and wrote the new value.
+LC_ALL=C grep -q $'Flu\xdf=1\r' "$old_file" && LC_ALL=C grep -q $'^Normal=6\r' "$old_file" &&
+  LC_ALL=C grep -q $'^Datum=' "$old_file" && [ -f "$old_file" ] || {
+  echo "The save did not reach C:\\windows\\VANTROSEL.INI as it should:" >&2
+  ls "$(dirname "$old_file")" | grep -i vantrosel >&2 || true
+  exit 1
+}
+echo "Saved into C:\\windows\\VANTROSEL.INI, still Windows-1252 with CRLF"
+# And loaded again by the next start: the screenshot shows 6 as expected speed.
+start_program
+import -window "$window" "$win_repo/docs/screenshots/windows-wine-saved.png"
+stop_program
+echo "Screenshot after the save and a new start: docs/screenshots/windows-wine-saved.png"
+fi
+
+if [ "$tests_failed" = 1 ]; then
+  echo "Some tests failed under Wine (see above); the zip was made all the same" >&2
   exit 1
 fi

@@ -117,8 +117,7 @@ TEST(ProfileFileOnWindows, AnOldUpperCaseFileInTheWindowsFolderIsFoundAndKept) {
   file.WriteValue("Default", "Min", "2");
   EXPECT_EQ(ProfileFile("VANTROSEL.INI", windows.Path()).ReadValue("Default", "Min", ""), "2");
   EXPECT_EQ(ProfileFile(name, windows.Path()).ReadValue("Großer Fluß", "Von wo", ""), "Kläranlage");
-  const std::string listing = windows.Listing();
-  EXPECT_TRUE(listing == "VANTROSEL.INI" || listing == "vantrosel.INI") << listing;
+  EXPECT_EQ(windows.Listing(), "VANTROSEL.INI") << "the file keeps its name as it was";
 }
 
 // ReplaceFileW keeps what the user set on the file, here the hidden attribute.
