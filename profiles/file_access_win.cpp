@@ -455,6 +455,11 @@ WriteOutcome ExclusiveFileLock::Acquire(const std::filesystem::path& lockPath,
       if (opened == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (IsMissing(error)) return Failed(static_cast<DWORD>(ERROR_ACCESS_DENIED));
+        DWORD ignored = ERROR_SUCCESS;
+        const DWORD there = AttributesOf(lockPath, ignored);
+        if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+          return Failed(static_cast<DWORD>(ERROR_DIRECTORY));
+        }
         // A lock file that its last holder removed stays in the way until every handle on
         // it is closed; that takes moments.
         if (error == ERROR_ACCESS_DENIED && wait()) continue;

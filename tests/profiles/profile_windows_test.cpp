@@ -5,6 +5,7 @@
 // windows.h names ReplaceFileW ReplaceFile, which is this layer's own function.
 #undef ReplaceFile
 
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,18 @@ TEST(ProfileFileOnWindows, AWriteWaitsForTheLockAndGivesUpWhenAnotherCopyKeepsIt
   EXPECT_EQ(ErrorOf([&] { Save(file); }), "<no error>") << "the lock is free again";
   EXPECT_EQ(file.ReadValue("Rhein", "Normal", ""), "6,5");
   EXPECT_EQ(dir.Listing(), "v.INI");
+}
+
+TEST(ProfileFileOnWindows, AFolderInTheLockFilesPlaceFailsAtOnce) {
+  TempProfileDir dir;
+  WriteBytes(dir / "v.INI", kSaved);
+  std::filesystem::create_directory(dir / "v.INI.lock");
+  ProfileFile file("v.INI", dir.Path());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_NE(ErrorOf([&] { Save(file); }), "<no error>");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+      << "not after waiting for a lock nobody holds";
+  EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
 }
 
 // Names outside the ANSI code page: the file is found under the name it was given.
