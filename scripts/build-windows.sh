@@ -216,30 +216,34 @@ stop_program() {
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
 }
+# A save through the window, as a user makes it: $1 as expected speed, the save button, the
+# first profile in the dialog (Default), OK.
+save_default() {
+  xdotool mousemove --window "$window" 160 153 click --repeat 3 1
+  sleep 0.5
+  xdotool type --delay 100 "$1"
+  sleep 0.5
+  xdotool mousemove --window "$window" 132 12 click 1
+  local dialog=""
+  for _ in $(seq 20); do
+    dialog=$(xdotool search --name '^Profil speichern$' 2>/dev/null | head -n1 || true)
+    [ -n "$dialog" ] && break
+    sleep 0.5
+  done
+  [ -n "$dialog" ] || { echo "The save dialog did not show" >&2; exit 1; }
+  xdotool mousemove --window "$dialog" 30 55 click 1
+  sleep 0.5
+  xdotool mousemove --window "$dialog" 275 28 click 1
+  sleep 2
+}
 start_program
 shot="$win_repo/docs/screenshots/windows-wine.png"
 mkdir -p "$(dirname "$shot")"
 import -window "$window" "$shot"
 echo "Screenshot: $shot"
 
-# A save through the window, as a user makes it: 6 as expected speed, the save button, the
-# profile Default in the dialog, OK. Start-up settled on the old file, so the save goes there.
-xdotool mousemove --window "$window" 160 153 click --repeat 3 1
-sleep 0.5
-xdotool type --delay 100 6
-sleep 0.5
-xdotool mousemove --window "$window" 132 12 click 1
-dialog=""
-for _ in $(seq 20); do
-  dialog=$(xdotool search --name '^Profil speichern$' 2>/dev/null | head -n1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.5
-done
-[ -n "$dialog" ] || { echo "The save dialog did not show" >&2; exit 1; }
-xdotool mousemove --window "$dialog" 30 55 click 1
-sleep 0.5
-xdotool mousemove --window "$dialog" 275 28 click 1
-sleep 2
+# Start-up settled on the old file, so the save goes there.
+save_default 6
 stop_program
 # The save kept the old file's name, its encoding and its line ends, and wrote the new value.
 LC_ALL=C grep -q $'Flu\xdf=1\r' "$old_file" && LC_ALL=C grep -q $'^Normal=6\r' "$old_file" &&
@@ -254,6 +258,24 @@ start_program
 import -window "$window" "$win_repo/docs/screenshots/windows-wine-saved.png"
 stop_program
 echo "Screenshot after the save and a new start: docs/screenshots/windows-wine-saved.png"
+
+# An installed copy, under Program Files, saves in the user's application data instead.
+rm -f "$old_file"
+installed="$WINEPREFIX/drive_c/Program Files/Vantrosel"
+rm -rf "$installed"
+cp -r "$check_dir/$name" "$installed"
+roaming=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -ipath '*/AppData/Roaming' | head -n1)
+rm -rf "$roaming/Vantrosel"
+exe="C:\\Program Files\\Vantrosel\\vantrosel.exe"
+start_program
+save_default 7
+stop_program
+if ! LC_ALL=C grep -q $'^Normal=7\r' "$roaming/Vantrosel/vantrosel.INI" 2>/dev/null ||
+   [ -e "$installed/vantrosel.INI" ]; then
+  echo "The installed copy did not save into %APPDATA%\\Vantrosel" >&2
+  exit 1
+fi
+echo "The installed copy saved into %APPDATA%\\Vantrosel\\vantrosel.INI"
 fi
 
 if [ "$tests_failed" = 1 ]; then

@@ -12,6 +12,9 @@ add_executable(vantrosel_main_window_tests
   german_test.cpp
   label_fit_test.cpp
 )
+if(WIN32)
+  target_sources(vantrosel_main_window_tests PRIVATE install_location_win_test.cpp)
+endif()
 target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main vantrosel_seam_fakes
                       Qt6::Test)
 gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60
