@@ -27,7 +27,7 @@ say "Packages"
 # qt6-base-dev gives Qt's host tools (moc, rcc, uic) of exactly the version built for Windows;
 # qt6-svg-dev the build-time picture renderer; dpkg-dev apt-get source.
 win_install "${win_core_packages[@]}" g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n \
-  dpkg-dev zip unzip imagemagick xdotool
+  fonts-liberation dpkg-dev xvfb xauth zip unzip imagemagick xdotool
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 case "$host_qt" in
   "$qt_version"+*) ;;

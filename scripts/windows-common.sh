@@ -26,7 +26,7 @@ win_install() {
 # What cross-building and running the tests under Wine needs; fonts-wine holds the fonts
 # that Wine's own prefix setup does not find.
 win_core_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64
-                   fonts-wine xvfb xauth)
+                   fonts-wine)
 
 # A Wine prefix of our own (name: its folder in the cache), set up once, with Wine's fonts
 # where Windows programs look. Start Xvfb first where windows are shown: the prefix's desktop
