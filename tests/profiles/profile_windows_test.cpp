@@ -6,7 +6,9 @@
 #undef ReplaceFile
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,52 @@ TEST(ProfileFileOnWindows, AFolderInTheLockFilesPlaceFailsAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
       << "not after waiting for a lock nobody holds";
   EXPECT_EQ(ReadBytes(dir / "v.INI"), kSaved);
+}
+
+// Two copies of the program write the same file at once, each its own keys: the lock keeps
+// either from replacing the file with a copy that lacks the other's last write. The copies are
+// this test program again, started as writers through the environment.
+TEST(ProfileFileOnWindows, TwoProcessesWritingAtOnceLoseNoWrite) {
+  constexpr int kWrites = 40;
+  if (const char* writer = std::getenv("VANTROSEL_TEST_WRITER")) {
+    const std::string job = writer;  // "<prefix>|<folder>"
+    const std::size_t bar = job.find('|');
+    ProfileFile file("v.INI", PathFromUtf8(job.substr(bar + 1)));
+    for (int i = 0; i < kWrites; ++i) {
+      file.WriteValue("Rhein", job.substr(0, bar) + std::to_string(i), "1");
+    }
+    return;
+  }
+  TempProfileDir dir;
+  wchar_t self[MAX_PATH] = {};
+  ASSERT_GT(::GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+  std::wstring command =
+      std::wstring(L"\"") + self +
+      L"\" --gtest_filter=ProfileFileOnWindows.TwoProcessesWritingAtOnceLoseNoWrite";
+  std::vector<PROCESS_INFORMATION> children;
+  for (const wchar_t* prefix : {L"a", L"b"}) {
+    const std::wstring job = std::wstring(prefix) + L"|" + dir.Path().native();
+    ::SetEnvironmentVariableW(L"VANTROSEL_TEST_WRITER", job.c_str());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &child));
+    children.push_back(child);
+  }
+  ::SetEnvironmentVariableW(L"VANTROSEL_TEST_WRITER", nullptr);
+  for (const PROCESS_INFORMATION& child : children) {
+    EXPECT_EQ(::WaitForSingleObject(child.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    ::GetExitCodeProcess(child.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    ::CloseHandle(child.hThread);
+    ::CloseHandle(child.hProcess);
+  }
+  std::vector<std::string> keys;
+  ProfileFile("v.INI", dir.Path()).ListKeys("Rhein", keys);
+  EXPECT_EQ(keys.size(), 2u * kWrites);
+  EXPECT_EQ(dir.Listing(), "v.INI") << "no lock or temporary file is left behind";
 }
 
 // Names outside the ANSI code page: the file is found under the name it was given.
