@@ -1,5 +1,5 @@
 // The Windows side of the file access: wide (UTF-16) names throughout, the replacement by
-// ReplaceFileW or MoveFileExW, and the lock by LockFileEx.
+// MoveFileExW after FlushFileBuffers, and the lock by LockFileEx.
 #include <windows.h>
 // windows.h names ReplaceFileW ReplaceFile, which is this layer's own function.
 #undef ReplaceFile
@@ -405,14 +405,11 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
     error = ::GetLastError();
   }
   if (error == ERROR_SUCCESS) {
-    // ReplaceFileW keeps the old file's security, streams and creation time, as the POSIX
-    // side keeps mode and owner; where it cannot (a file system without them), the plain
-    // replacing move still gives the new content in one step.
-    const bool replaced =
-        existed && ::ReplaceFileW(destination.c_str(), temporary.c_str(), nullptr,
-                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-    if (!replaced && !::MoveFileExW(temporary.c_str(), destination.c_str(),
-                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    // One rename over the old file, which readers see as the old or the new file, never a
+    // part. ReplaceFileW would also keep the old file's security and creation time, but Wine
+    // does it in steps, through a temporary of its own that a killed process leaves behind.
+    if (!::MoveFileExW(temporary.c_str(), destination.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       error = ::GetLastError();
     }
   }

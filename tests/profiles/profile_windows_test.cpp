@@ -144,6 +144,50 @@ TEST(ProfileFileOnWindows, TwoProcessesWritingAtOnceLoseNoWrite) {
   EXPECT_EQ(dir.Listing(), "v.INI") << "no lock or temporary file is left behind";
 }
 
+// A writer ended by TerminateProcess at any moment leaves the old or the new profile in full,
+// and the next write clears the temporary it may have left.
+TEST(ProfileFileOnWindows, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileInFull) {
+  const std::string a(3000, 'a');
+  const std::string b(3000, 'b');
+  if (const char* folder = std::getenv("VANTROSEL_TEST_KILLED")) {
+    ProfileFile file("v.INI", PathFromUtf8(folder));
+    for (int i = 0;; ++i) {
+      file.Edit([&](ProfileEdit& edit) {
+        edit.WriteValue("Rhein", "Normal", i % 2 == 0 ? a : b);
+        edit.WriteValue("Rhein", "Min", i % 2 == 0 ? a : b);
+      });
+    }
+  }
+  TempProfileDir dir;
+  wchar_t self[MAX_PATH] = {};
+  ASSERT_GT(::GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+  std::wstring command = std::wstring(L"\"") + self +
+                         L"\" "
+                         L"--gtest_filter=ProfileFileOnWindows."
+                         L"AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileInFull";
+  ::SetEnvironmentVariableW(L"VANTROSEL_TEST_KILLED", dir.Path().c_str());
+  for (int round = 0; round < 8; ++round) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &child));
+    ::Sleep(300 + 37 * round);  // past the start, at a different point of a write each round
+    ::TerminateProcess(child.hProcess, 9);
+    ::WaitForSingleObject(child.hProcess, 10000);
+    ::CloseHandle(child.hThread);
+    ::CloseHandle(child.hProcess);
+    const ProfileFile file("v.INI", dir.Path());
+    const std::string normal = file.ReadValue("Rhein", "Normal", "");
+    if (normal.empty()) continue;  // killed before its first write
+    EXPECT_TRUE(normal == a.substr(0, 255) || normal == b.substr(0, 255)) << round;
+    EXPECT_EQ(file.ReadValue("Rhein", "Min", ""), normal) << "both keys of one write";
+  }
+  ::SetEnvironmentVariableW(L"VANTROSEL_TEST_KILLED", nullptr);
+  ProfileFile("v.INI", dir.Path()).WriteValue("Rhein", "Max", "7");
+  EXPECT_EQ(dir.Listing(), "v.INI") << "the next write removes what killed writes left";
+}
+
 // Names outside the ANSI code page: the file is found under the name it was given.
 TEST(ProfileFileOnWindows, NamesOutsideTheAnsiCodePageAreKept) {
   TempProfileDir dir;
