@@ -1,7 +1,7 @@
 // The Windows side of the file access: wide (UTF-16) names throughout, the replacement by
 // MoveFileExW after FlushFileBuffers, and the lock by LockFileEx.
 #include <windows.h>
-// windows.h names ReplaceFileW ReplaceFile, which is this layer's own function.
+// windows.h makes ReplaceFile a macro for ReplaceFileW; here it is the file layer's own.
 #undef ReplaceFile
 
 #include <algorithm>

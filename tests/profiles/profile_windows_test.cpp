@@ -2,7 +2,7 @@
 // case-blind file system do to reading and writing it.
 
 #include <windows.h>
-// windows.h names ReplaceFileW ReplaceFile, which is this layer's own function.
+// windows.h makes ReplaceFile a macro for ReplaceFileW; here it is the file layer's own.
 #undef ReplaceFile
 
 #include <chrono>
@@ -225,7 +225,7 @@ TEST(ProfileFileOnWindows, AnOldUpperCaseFileInTheWindowsFolderIsFoundAndKept) {
   EXPECT_EQ(windows.Listing(), "VANTROSEL.INI") << "the file keeps its name as it was";
 }
 
-// ReplaceFileW keeps what the user set on the file, here the hidden attribute.
+// A write keeps what the user set on the file, here the hidden attribute.
 TEST(ProfileFileOnWindows, AWriteKeepsTheFilesAttributes) {
   TempProfileDir dir;
   WriteBytes(dir / "v.INI", kSaved);
