@@ -258,18 +258,12 @@ TEST_F(MainWindowTest, CaptionsResultsAndFieldsUseTheirFontsAndColours) {
   const QColor black(Qt::black);
   const QColor text = form->palette().color(QPalette::WindowText);
   const Look looks[] = {
-      {"GLabel", kSerif, 12, false, text},
-      {"LabelZeit", kSerif, 12, false, text},
-      {"Label9", kSerif, 12, false, text},
-      {"Label3", kSerif, 13, true, text},
-      {"Label5", nullptr, 13, true, black},
-      {"Label2", kSerif, 16, true, QColor(0, 0, 255)},
-      {"Zeitjetzt", nullptr, 13, true, kMaroon},
-      {"Label10", nullptr, 13, true, kMaroon},
-      {"Label23", nullptr, 13, true, kMaroon},
-      {"Label12", nullptr, 13, true, kMaroon},
-      {"radiojetzt", nullptr, 13, true, kMaroon},
-      {"DatumLabel", nullptr, 13, false, text},
+      {"GLabel", kSerif, 12, false, text},        {"LabelZeit", kSerif, 12, false, text},
+      {"Label9", kSerif, 12, false, text},        {"Label3", kSerif, 13, true, text},
+      {"Label5", nullptr, 13, true, black},       {"Label2", kSerif, 16, true, QColor(0, 0, 255)},
+      {"Zeitjetzt", nullptr, 13, true, kMaroon},  {"Label10", nullptr, 13, true, kMaroon},
+      {"Label23", nullptr, 13, true, kMaroon},    {"Label12", nullptr, 13, true, kMaroon},
+      {"radiojetzt", nullptr, 13, true, kMaroon}, {"DatumLabel", nullptr, 13, false, text},
   };
   for (const Look& look : looks) {
     SCOPED_TRACE(look.name);
