@@ -1,11 +1,12 @@
 #include "profiles/file_name_rule.h"
 
+#include "profiles/path_text.h"
 #include "profiles/profile_file.h"
 
 namespace vantrosel {
 
 std::string BareProfileFileName(const std::filesystem::path& executablePath) {
-  std::string name = executablePath.filename().string();
+  std::string name = Utf8FromPath(executablePath.filename());
   if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
   return name + ".INI";
 }
@@ -15,7 +16,9 @@ std::string ProfileFileNameBesideExecutable(const ProfilePlaces& places) {
   if (directory.empty()) directory = places.ExecutablePath.parent_path();
   // Without any directory the name would be taken for the bare name and land elsewhere.
   if (directory.empty()) directory = ".";
-  return (directory / BareProfileFileName(places.ExecutablePath)).string();
+  // In the system's own separators: on Windows C:\Vantrosel\vantrosel.INI, as users know it.
+  return Utf8FromPath(
+      (directory / PathFromUtf8(BareProfileFileName(places.ExecutablePath))).make_preferred());
 }
 
 std::string SettleProfileFileName(const ProfilePlaces& places, std::string_view profileName) {

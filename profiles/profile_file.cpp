@@ -9,6 +9,7 @@
 #include "profiles/file_access.h"
 #include "profiles/ini_document.h"
 #include "profiles/ini_scan.h"
+#include "profiles/path_text.h"
 #include "profiles/profile_flag.h"
 
 namespace vantrosel {
@@ -156,7 +157,7 @@ class DocumentEdit final : public ProfileEdit {
 
 ProfileFile::ProfileFile(std::string fileName, std::filesystem::path bareNameDirectory)
     : fileName_(std::move(fileName)) {
-  const std::filesystem::path name(fileName_);
+  const std::filesystem::path name = PathFromUtf8(fileName_);
   path_ = name.has_parent_path() ? name : bareNameDirectory / name;
 }
 

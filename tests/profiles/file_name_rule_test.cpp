@@ -21,10 +21,18 @@ TEST(BareProfileFileName, ReplacesTheExtensionFromTheLastDot) {
 }
 
 TEST(ProfileFileNameBesideExecutable, JoinsTheDirectoryAndTheBareName) {
+#ifdef _WIN32
+  // Qt reports paths with "/"; the name comes out in the backslashes of the system.
+  EXPECT_EQ(ProfileFileNameBesideExecutable({"C:/V/vantrosel.exe", "C:\\WINDOWS", "C:/V"}),
+            "C:\\V\\vantrosel.INI");
+  EXPECT_EQ(ProfileFileNameBesideExecutable({"C:\\V\\VANTROSEL.EXE", "C:\\WINDOWS", "C:\\V\\"}),
+            "C:\\V\\VANTROSEL.INI");
+#else
   EXPECT_EQ(ProfileFileNameBesideExecutable({"/opt/v/vantrosel", "/home/u/.config", "/opt/v"}),
             "/opt/v/vantrosel.INI");
   EXPECT_EQ(ProfileFileNameBesideExecutable({"/opt/v/vantrosel", "/c", "/opt/v/"}),
             "/opt/v/vantrosel.INI");
+#endif
 }
 
 class SettleProfileFileNameTest : public ::testing::Test {

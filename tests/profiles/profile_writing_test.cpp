@@ -1,7 +1,9 @@
 // How the profile file is changed: what a write keeps, where new keys and sections go, the
 // worked example of a first and second save, and the names and values that are refused.
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <functional>
 #include <string>
@@ -105,6 +107,9 @@ TEST(ProfileFileWriting, AChangeIsSeenByAnyLaterReader) {
   EXPECT_EQ(dir.Listing(), "v.INI") << "no lock or temporary file is left behind";
 }
 
+// Windows has no mode bits, and its symbolic links need an administrator; what a write keeps
+// there is tested in profile_windows_test.cpp.
+#ifndef _WIN32
 TEST(ProfileFileWriting, KeepsTheFilesPermissions) {
   TempProfileDir dir;
   WriteFile(dir / "v.INI", "[A]\n");
@@ -123,6 +128,7 @@ TEST(ProfileFileWriting, WritesThroughASymbolicLinkToItsTarget) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "v.INI"));
   EXPECT_EQ(ReadFile(dir / "real.INI"), "[A]\nk=1\n");
 }
+#endif
 
 TEST(ProfileFileNames, ABareNameLiesInTheGivenDirectoryAndAPathIsUsedUnchanged) {
   TempProfileDir dir;

@@ -1,12 +1,15 @@
 #include "tests/profiles/temp_profile_dir.h"
 
+#ifndef _WIN32
 #include <grp.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -14,11 +17,23 @@
 
 namespace vantrosel::testing {
 
+#ifdef _WIN32
+// No mkdtemp on Windows: a random name, made with the create that fails where one exists.
+TempProfileDir::TempProfileDir() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path_ = std::filesystem::temp_directory_path() / ("vantrosel-" + std::to_string(random()));
+    if (std::filesystem::create_directory(path_)) return;
+  }
+  throw std::runtime_error("no temporary directory");
+}
+#else
 TempProfileDir::TempProfileDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vantrosel-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
+#endif
 
 TempProfileDir::~TempProfileDir() {
   std::error_code ignored;
@@ -36,6 +51,7 @@ std::string TempProfileDir::Listing() const {
   return listing;
 }
 
+#ifndef _WIN32
 std::optional<std::string> RunInChild(const std::function<std::string()>& body, bool asNobody) {
   const passwd* nobody = asNobody ? ::getpwnam("nobody") : nullptr;
   if (asNobody && (nobody == nullptr || ::geteuid() != 0)) return std::nullopt;
@@ -76,6 +92,7 @@ std::optional<std::string> RunInChild(const std::function<std::string()>& body, 
   }
   return result;
 }
+#endif
 
 std::string ErrorOf(const std::function<void()>& write) {
   try {

@@ -29,10 +29,12 @@ class TempProfileDir {
   std::filesystem::path path_;
 };
 
+#ifndef _WIN32
 // Runs `body` in a forked child, as user nobody when `asNobody` (which needs root), and hands
 // back what it returned; nullopt when the child could not become nobody or did not finish.
 std::optional<std::string> RunInChild(const std::function<std::string()>& body,
                                       bool asNobody = false);
+#endif
 
 // What a write by `write` reports: the message of its ProfileWriteError, or "<no error>".
 std::string ErrorOf(const std::function<void()>& write);

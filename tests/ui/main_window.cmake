@@ -12,6 +12,9 @@ add_executable(vantrosel_main_window_tests
   german_test.cpp
   label_fit_test.cpp
 )
+if(WIN32)
+  target_sources(vantrosel_main_window_tests PRIVATE install_location_win_test.cpp)
+endif()
 target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main vantrosel_ui_test_support
                       Qt6::Test Qt6::Svg)
 # The pictures are checked against their SVGs, rendered as the build renders them.

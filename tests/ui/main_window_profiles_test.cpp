@@ -1,7 +1,8 @@
 // The main window's profile buttons with a scripted profile dialog: loading, the caption,
 // saving and the edit mode.
 
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -416,7 +417,10 @@ const Failure kFailures[] = {{"AReadOnlyFile", true, "Mosel"},
 class FailedSave : public ProfileButtons, public ::testing::WithParamInterface<Failure> {
  protected:
   // The temporary folder goes with the fixture; the file in it is made writable for that.
-  ~FailedSave() override { ::chmod(places.BesideFile().c_str(), 0644); }
+  ~FailedSave() override {
+    std::error_code ignored;
+    std::filesystem::permissions(places.BesideFile(), std::filesystem::perms(0644), ignored);
+  }
 };
 
 TEST_P(FailedSave, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
@@ -424,7 +428,10 @@ TEST_P(FailedSave, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
   const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection;
   WriteFile(places.BesideFile(), before);
   if (f.readOnly) {
-    ASSERT_EQ(::chmod(places.BesideFile().c_str(), 0444), 0);
+    // On Windows the file's read-only attribute.
+    std::error_code failed;
+    std::filesystem::permissions(places.BesideFile(), std::filesystem::perms(0444), failed);
+    ASSERT_FALSE(failed);
   }
   Start(true);
   Paste("editnorm", "9");

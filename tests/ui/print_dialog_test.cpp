@@ -32,6 +32,9 @@ struct Seen {
 };
 
 TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Qt's print dialog on Windows is the system's own, not a widget to drive";
+#endif
   testing::ModalDriver modals(8000);
   // German as the program runs; taken back afterwards for the other tests of this binary.
   const QLocale locale;

@@ -123,12 +123,15 @@ TEST_F(ProfileViewer, TheWindowHasItsFixedSizeAndItsControlsTheirPlaces) {
   for (const Place& p : layout) {
     EXPECT_EQ(viewer.findChild<QWidget*>(p.name)->geometry(), p.geometry) << p.name;
   }
-  // The caption column ends at 139, the values begin at 168.
+  // The caption column ends at 139, the values begin at 168. The captions' widths come from
+  // their text, which Qt's offscreen platform on Windows cannot measure: it has no fonts.
+#ifndef _WIN32
   for (const char* caption :
        {"Label3", "LabelZeit", "Label12", "Labelwo", "Label4", "GLabel", "Label1", "Label2"}) {
     const QLabel* label = Label(caption);
     EXPECT_NEAR(label->x() + label->width(), 139, 8) << caption;
   }
+#endif
   for (const char* value : {"Label5", "Label13", "Label7", "Label6", "Label8", "Label9"}) {
     EXPECT_EQ(Label(value)->x(), 168) << value;
   }

@@ -37,7 +37,9 @@ std::vector<std::string> RecordingMessages::All() const {
   return all;
 }
 
-TempPlaces::TempPlaces() : root_(dir_.path().toStdString()) {
+// In the system's separators, as the program reports paths (Qt gives "/" on Windows too).
+TempPlaces::TempPlaces()
+    : root_(std::filesystem::path(dir_.path().toStdU16String()).make_preferred()) {
   std::filesystem::create_directories(root_ / "bin");
   std::filesystem::create_directories(root_ / "win");
 }

@@ -1,5 +1,10 @@
 #include "ui/common/system_seams.h"
 
+#ifdef _WIN32
+#include <shlobj.h>
+#include <windows.h>
+#endif
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -95,6 +100,41 @@ bool SystemPrinting::Print(QPrinter& printer, QWidget& clientArea) {
   return PrintClientArea(printer, clientArea);
 }
 
+#ifdef _WIN32
+// The system's own answers, in wide names: the path as the system reports it (its letter case
+// is the bare name's), the Windows directory where the original program's bare name lay,
+// and the user's roaming application data for an installed copy.
+std::filesystem::path SystemPlaces::ExecutablePath() const {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return QCoreApplication::applicationFilePath().toStdWString();
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::filesystem::path SystemPlaces::WindowsDirectory() const {
+  wchar_t directory[MAX_PATH + 1] = {};
+  const UINT length = ::GetWindowsDirectoryW(directory, MAX_PATH + 1);
+  if (length == 0 || length > MAX_PATH) return L"C:\\WINDOWS";
+  return std::wstring(directory, length);
+}
+
+std::filesystem::path SystemPlaces::BesideDirectory() const {
+  std::filesystem::path userData;
+  wchar_t* roaming = nullptr;
+  if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming) == S_OK) {
+    userData = std::filesystem::path(roaming) / L"Vantrosel";
+  }
+  ::CoTaskMemFree(roaming);
+  return ProfileDirectory(ExecutablePath().parent_path(), userData);
+}
+#else
 std::filesystem::path SystemPlaces::ExecutablePath() const {
   return QCoreApplication::applicationFilePath().toStdString();
 }
@@ -108,5 +148,6 @@ std::filesystem::path SystemPlaces::BesideDirectory() const {
       QCoreApplication::applicationDirPath().toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 }
+#endif
 
 }  // namespace vantrosel
