@@ -36,27 +36,40 @@ constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "testability",
 
 const QString kProgram = QStringLiteral("vantrosel");
 
+// Where the profile file lies, as this system's build finds it.
+#ifdef _WIN32
+constexpr const char* kProfilePlaces =
+    "  installiert (unter Programme):  %APPDATA%\\Vantrosel\\vantrosel.INI\n"
+    "  sonst:                          neben dem Programm\n"
+    "Daneben liest es vantrosel.INI im Windows-Verzeichnis, wenn diese das\n"
+    "verlangte Profil enthält.\n";
+#else
+constexpr const char* kProfilePlaces =
+    "  installiert (etwa /usr/bin):  ~/.local/share/Vantrosel/vantrosel.INI\n"
+    "                                ($XDG_DATA_HOME/Vantrosel/)\n"
+    "  sonst:                        neben dem Programm\n"
+    "Daneben liest es ~/.config/vantrosel.INI ($XDG_CONFIG_HOME), wenn diese das\n"
+    "verlangte Profil enthält.\n";
+#endif
+
 QString HelpText() {
   return QStringLiteral(
-      "Aufruf: vantrosel [Optionen]\n"
-      "\n"
-      "Vantrosel berechnet für die Wasserrettung, wie weit etwas im Fluss Treibendes\n"
-      "seit der Sichtung abgetrieben ist und welchen Flusskilometer es erreicht hat.\n"
-      "Die Eingaben lassen sich als benannte Profile speichern und laden.\n"
-      "\n"
-      "Profildatei vantrosel.INI:\n"
-      "  installiert (etwa /usr/bin):  ~/.local/share/Vantrosel/vantrosel.INI\n"
-      "                                ($XDG_DATA_HOME/Vantrosel/)\n"
-      "  sonst:                        neben dem Programm\n"
-      "Daneben liest es ~/.config/vantrosel.INI ($XDG_CONFIG_HOME), wenn diese das\n"
-      "verlangte Profil enthält.\n"
-      "\n"
-      "Optionen:\n"
-      "  -h, --help       diese Hilfe zeigen und beenden\n"
-      "  -v, --version    Name und Version zeigen und beenden\n"
-      "\n"
-      "Dazu gelten die Optionen von Qt, etwa -platform xcb, -style Fusion,\n"
-      "-display :0. Mehr in „man vantrosel“.\n");
+             "Aufruf: vantrosel [Optionen]\n"
+             "\n"
+             "Vantrosel berechnet für die Wasserrettung, wie weit etwas im Fluss Treibendes\n"
+             "seit der Sichtung abgetrieben ist und welchen Flusskilometer es erreicht hat.\n"
+             "Die Eingaben lassen sich als benannte Profile speichern und laden.\n"
+             "\n"
+             "Profildatei vantrosel.INI:\n") +
+         QString::fromUtf8(kProfilePlaces) +
+         QStringLiteral(
+             "\n"
+             "Optionen:\n"
+             "  -h, --help       diese Hilfe zeigen und beenden\n"
+             "  -v, --version    Name und Version zeigen und beenden\n"
+             "\n"
+             "Dazu gelten die Optionen von Qt, etwa -platform xcb, -style Fusion,\n"
+             "-display :0. Mehr in „man vantrosel“.\n");
 }
 
 QString Refusal(const QString& what) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/command_line.h"
+#ifndef _WIN32
 #include "app/platform_choice.h"
+#endif
 #include "ui/Sg/program_start.h"
 
 namespace {
@@ -35,15 +37,18 @@ int main(int argc, char** argv) {
       break;
   }
 
+  std::vector<char*> qtArguments(argv, argv + argc);
+#ifndef _WIN32
   // The platform the program prefers goes to Qt as a -platform option of its own, so that it
-  // is not handed on, as QT_QPA_PLATFORM would be, to programs started from here.
+  // is not handed on, as QT_QPA_PLATFORM would be, to programs started from here. Windows has
+  // one platform, so there is nothing to choose.
   std::string platform =
       vantrosel::ChoosePlatform(vantrosel::ProcessPlatformEnvironment(commandLine.platformGiven),
                                 vantrosel::XServerReachable);
   std::string platformOption = "-platform";
-  std::vector<char*> qtArguments(argv, argv + argc);
   if (!platform.empty())
     qtArguments.insert(qtArguments.begin() + 1, {platformOption.data(), platform.data()});
+#endif
   int qtArgc = static_cast<int>(qtArguments.size());
   qtArguments.push_back(nullptr);
 

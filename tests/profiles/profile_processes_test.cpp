@@ -84,8 +84,16 @@ TEST(ProfileFileCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileInFull
   TempProfileDir dir;
   ProfileFile file("v.INI", dir.Path());
   SaveGeneration(file, 0);
+  // Kills spread over three saves' time as this machine takes them now (a sanitizer, a busy
+  // machine), so that most rounds see writes.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) SaveGeneration(file, 0);
+  const auto save = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now() - start) /
+                    5;
   std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+  std::uniform_int_distribution<long> delayMicroseconds(
+      0, std::max(4000L, 3 * static_cast<long>(save.count())));
   long seen = 0;
   int roundsWithWrites = 0;
   for (int round = 0; round < 300; ++round) {

@@ -1,5 +1,12 @@
 # Tests of the main window, its seams and the spin button.
-find_package(Qt6 REQUIRED COMPONENTS Test Svg)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+# The pictures are checked against their SVGs where the SVG module is there (the Windows
+# cross-build has only the base toolkit); the native build has it for rendering them anyway.
+if(WIN32)
+  find_package(Qt6 QUIET COMPONENTS Svg)
+else()
+  find_package(Qt6 REQUIRED COMPONENTS Svg)
+endif()
 add_executable(vantrosel_main_window_tests
   main_window_fixture.cpp
   main_window_test.cpp
@@ -16,8 +23,11 @@ if(WIN32)
   target_sources(vantrosel_main_window_tests PRIVATE install_location_win_test.cpp)
 endif()
 target_link_libraries(vantrosel_main_window_tests PRIVATE vantrosel_qt_test_main vantrosel_ui_test_support
-                      Qt6::Test Qt6::Svg)
-# The pictures are checked against their SVGs, rendered as the build renders them.
+                      Qt6::Test)
+if(TARGET Qt6::Svg)
+  target_link_libraries(vantrosel_main_window_tests PRIVATE Qt6::Svg)
+  target_compile_definitions(vantrosel_main_window_tests PRIVATE VANTROSEL_HAVE_SVG)
+endif()
 target_compile_definitions(vantrosel_main_window_tests PRIVATE
                            VANTROSEL_ICON_DIR="${PROJECT_SOURCE_DIR}/ui/common/icons")
 gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

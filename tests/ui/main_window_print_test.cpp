@@ -113,6 +113,10 @@ QList<Word> WordsOf(const std::filesystem::path& pdf) {
 }
 
 TEST_F(MainWindowTest, PrintingPutsTheWindowOnOnePageAsTextAndSharpPicturesAtItsSizeOnScreen) {
+#ifdef _WIN32
+  GTEST_SKIP()
+      << "the PDF is read back with poppler's tools, Linux programs a Windows test cannot start";
+#endif
   Start(true);
   Paste("Edit1", "65");
   QTest::mouseClick(Tool("SpeedButton2"), Qt::LeftButton);

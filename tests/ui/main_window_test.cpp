@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#ifdef VANTROSEL_HAVE_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -332,8 +334,10 @@ TEST_F(MainWindowTest, ScreenReadersFindNamesForEveryControlAndReadTheResults) {
   EXPECT_EQ(Label("GLabel")->buddy(), Edit("editnorm"));
 }
 
-// A picture as the build renders it from its SVG.
+// A picture as the build renders it from its SVG. Without the SVG module (the Windows build
+// has only the base toolkit) the comparisons below cannot be made.
 QImage Rendered(const char* name, int size) {
+#ifdef VANTROSEL_HAVE_SVG
   QSvgRenderer svg(QStringLiteral(VANTROSEL_ICON_DIR "/%1.svg").arg(name));
   EXPECT_TRUE(svg.isValid()) << name;
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -342,6 +346,10 @@ QImage Rendered(const char* name, int size) {
   painter.setRenderHint(QPainter::Antialiasing);
   svg.render(&painter, QRectF(0, 0, size, size));
   return image;
+#else
+  ADD_FAILURE() << "no SVG module to render " << name << " at " << size;
+  return {};
+#endif
 }
 
 QImage Pixels(const QPixmap& pixmap) {
@@ -355,6 +363,9 @@ const char* const kToolPictures[][2] = {{"SpeedButton1", "door"},
                                         {"SpeedButton5", "edit"}};
 
 TEST_F(MainWindowTest, TheToolPicturesComeDrawnForEachPixelDensityNotScaled) {
+#ifndef VANTROSEL_HAVE_SVG
+  GTEST_SKIP() << "the pictures are compared with their SVGs, and this build has no SVG module";
+#endif
   Start();
   for (const auto& [button, picture] : kToolPictures) {
     SCOPED_TRACE(button);
@@ -382,6 +393,9 @@ TEST_F(MainWindowTest, TheToolPicturesComeDrawnForEachPixelDensityNotScaled) {
 // Run once more at 150 % and at 300 % (see main_window.cmake): the button draws the picture
 // the screen's pixel density asks for, 1:1, like a button given only that picture.
 TEST_F(MainWindowTest, TheToolButtonsDrawTheirPicturesAtTheScreensPixelDensity) {
+#ifndef VANTROSEL_HAVE_SVG
+  GTEST_SKIP() << "the pictures are compared with their SVGs, and this build has no SVG module";
+#endif
   Start(true);
   const double ratio = form->devicePixelRatioF();
   const int pixels = qRound(16 * ratio);

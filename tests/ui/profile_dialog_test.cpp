@@ -195,7 +195,8 @@ TEST_F(ProfileDialog, ConfirmedNewNameTakesItsSortedPlaceAndEndsTheList) {
     ClickEntry(List(), "Rhein");  // a typed name takes precedence over the selection
     TypeNewName("Neckar");
     EXPECT_TRUE(dialog.Label2()->text().isEmpty());
-    EXPECT_TRUE(dialog.Edit1()->hasFocus());
+    // The focus comes with the window's activation, which a busy machine may deliver late.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Edit1()->hasFocus(); }, 2000));
     listWhenAdded.clear();
     Click("Button1");
   });
