@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "ui/common/clock_text.h"
+#include "ui/common/numeric_inputs.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
@@ -36,18 +37,18 @@ void TForm3::EnsureBuilt() {
   MakeLabel(panel1_, "LabelZeit", "Uhrzeit", 102, 34, 12, false, nullptr, "Startzeitpunkt");
   label5_ = MakeLabel(panel1_, "Label5", "Label5", 168, 34, 13, true, &maroon);
   MakeLabel(panel1_, "Label10", "+", 214, 34, 12, false, nullptr, "Startzeitpunkt");
-  label11_ = MakeLabel(panel1_, "Label11", "Lab", 224, 34, 13, true, &maroon);
+  MakeLabel(panel1_, "Label11", "Lab", 224, 34, 13, true, &maroon);
   MakeLabel(panel1_, "Label12", "Jetzt", 115, 53, 12, false, nullptr, "Startzeitpunkt");
   label13_ = MakeLabel(panel1_, "Label13", "Label13", 168, 53, 13, true, &maroon);
   MakeLabel(panel1_, "Labelwo", "von wo", 103, 72, 12, false, nullptr, "Startpunkt");
-  label7_ = MakeLabel(panel1_, "Label7", "Label7", 168, 71, 13, true, &maroon);
+  MakeLabel(panel1_, "Label7", "Label7", 168, 71, 13, true, &maroon);
   MakeLabel(panel1_, "Label4", "Berechnung", 71, 104, 13, true);
   MakeLabel(panel1_, "GLabel", "Strömungsgeschw. normal", 14, 126, 12, false);
-  label6_ = MakeLabel(panel1_, "Label6", "Label6", 168, 126, 13, true, &maroon);
+  MakeLabel(panel1_, "Label6", "Label6", 168, 126, 13, true, &maroon);
   MakeLabel(panel1_, "Label1", "min", 121, 144, 12, false);
-  label8_ = MakeLabel(panel1_, "Label8", "Label8", 168, 144, 13, true, &maroon);
+  MakeLabel(panel1_, "Label8", "Label8", 168, 144, 13, true, &maroon);
   MakeLabel(panel1_, "Label2", "max", 120, 162, 12, false);
-  label9_ = MakeLabel(panel1_, "Label9", "Label9", 168, 162, 13, true, &maroon);
+  MakeLabel(panel1_, "Label9", "Label9", 168, 162, 13, true, &maroon);
 
   panel3_ = MakePanel(this, "Panel3", QRect(0, 181, kInnerWidth, 41));
   const QColor blue(0x00, 0x00, 0xFF);
@@ -103,11 +104,10 @@ void TForm3::FormShow() {
   const auto read = [&](const char* key, std::string_view fallback) {
     return QString::fromStdString(file.ReadValue(name, key, fallback));
   };
-  SetValue(label6_, read("Normal", "5"));
-  SetValue(label8_, read("Min", "2"));
-  SetValue(label9_, read("Max", "6"));
-  SetValue(label7_, read("Von wo", "716,5"));
-  SetValue(label11_, read("Offset", "0") + " min");
+  for (const NumericInput& row : kNumericInputs) {
+    SetValue(panel1_->findChild<QLabel*>(row.viewerLabel),
+             read(row.key, row.fallback) + QLatin1String(row.viewerUnit));
+  }
   SetValue(label13_, read("Vorgabezeit", ""));
   SetValue(label5_, read("Von Zeit", ""));
   SetValue(label14_, title);

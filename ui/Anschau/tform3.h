@@ -46,13 +46,8 @@ class TForm3 : public QDialog {
   QFrame* panel1_ = nullptr;
   QFrame* panel2_ = nullptr;
   QFrame* panel3_ = nullptr;
-  QLabel* label5_ = nullptr;   // start time
-  QLabel* label11_ = nullptr;  // added minutes
+  QLabel* label5_ = nullptr;   // start time (the stored numbers: kNumericInputs)
   QLabel* label13_ = nullptr;  // end time
-  QLabel* label7_ = nullptr;   // start place
-  QLabel* label6_ = nullptr;   // expected speed
-  QLabel* label8_ = nullptr;   // minimum speed
-  QLabel* label9_ = nullptr;   // maximum speed
   QLabel* label14_ = nullptr;  // profile title
   QLabel* label15_ = nullptr;  // date and time, or "Standard!"
   QPushButton* button1_ = nullptr;

@@ -21,6 +21,7 @@
 #include "core/drift.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
+#include "ui/common/numeric_inputs.h"
 #include "ui/common/spin_button.h"
 #include "ui/common/widget_parts.h"
 
@@ -31,29 +32,6 @@ int TagOf(const QObject* sender) { return sender != nullptr ? sender->property("
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string TextOf(const QLabel* label) { return label->text().toStdString(); }
-
-struct SpinTarget {
-  std::unique_ptr<TWerte>* werte;
-  std::int32_t step;
-  std::uint8_t decimals;
-};
-
-SpinTarget SpinTargetOf(ProgramState& state, int tag) {
-  switch (tag) {
-    case 1:
-      return {&state.NormWerte, 5, 1};
-    case 2:
-      return {&state.MinWerte, 5, 1};
-    case 3:
-      return {&state.MaxWerte, 5, 1};
-    case 4:
-      return {&state.WoWerte, 1, 1};
-    case 5:
-      return {&state.OffsetWerte, 1, 0};
-    default:
-      return {nullptr, 0, 0};
-  }
-}
 
 // Screen readers see the main window as a frame with its title, not as an anonymous panel.
 QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
@@ -78,12 +56,12 @@ TForm1::TForm1(ProgramState& state, Seams seams, QWidget* parent)
   timer1_->start();
   FormCreate();
   // What screen readers tell of the spin buttons' values: the bounded values' limits and steps.
-  for (SpinButton* spin : {spinButton1_, spinButton2_, spinButton3_, spinButton4_, spinButton5_}) {
-    const SpinTarget target = SpinTargetOf(state_, TagOf(spin));
-    if (target.werte == nullptr || !*target.werte) continue;
-    const double unit = target.decimals == 1 ? 10.0 : 1.0;
-    spin->SetValueRange((*target.werte)->Lower / unit, (*target.werte)->Upper / unit,
-                        target.step / unit);
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    const NumericInput& row = kNumericInputs[i];
+    const std::unique_ptr<TWerte>& werte = state_.*row.werte;
+    if (!werte) continue;
+    const double unit = row.decimals == 1 ? 10.0 : 1.0;
+    numericSpins_[i]->SetValueRange(werte->Lower / unit, werte->Upper / unit, row.step / unit);
   }
 }
 
@@ -91,7 +69,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers() {
   connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  for (QLineEdit* edit : {editwo_, editnorm_, editmin_, editmax_, edit1_}) {
+  for (QLineEdit* edit : numericEdits_) {
     connect(edit, &QLineEdit::textChanged, this, [this, edit] { editnormChange(edit); });
   }
   for (QLineEdit* edit : {editzeit_, zeitvorgabeedit_}) {
@@ -108,7 +86,7 @@ void TForm1::ConnectHandlers() {
     auto* label = findChild<CaptionLabel*>(name);
     connect(label, &CaptionLabel::clicked, this, [this, label] { Label1Click(label); });
   }
-  for (SpinButton* spin : {spinButton1_, spinButton2_, spinButton3_, spinButton4_, spinButton5_}) {
+  for (SpinButton* spin : numericSpins_) {
     connect(spin, &SpinButton::downClick, this, [this, spin] { SpinButton1DownClick(spin); });
     connect(spin, &SpinButton::upClick, this, [this, spin] { SpinButton1UpClick(spin); });
   }
@@ -151,7 +129,7 @@ void TForm1::FormCreate() {
   zeitvorgabeedit_->setEnabled(false);
   zeitvorgabeedit_->update();
   state_.DriftInputs.UseNow = radiojetzt_->isChecked();
-  for (QLineEdit* edit : {editnorm_, editmax_, editmin_, editwo_, edit1_}) editnormChange(edit);
+  for (QLineEdit* edit : numericEdits_) editnormChange(edit);
   Timer1Timer();
   editzeit_->setText(zeitjetzt_->text());
   state_.DriftInputs.StartMinutes = ParseClockTime(TextOf(editzeit_));
@@ -225,37 +203,15 @@ void TForm1::Recalculate() {
 void TForm1::editnormChange(QObject* sender) {
   const auto* edit = qobject_cast<const QLineEdit*>(sender);
   if (edit == nullptr) return;
-  const int tag = TagOf(sender);
-  const std::uint8_t decimals = tag == 5 ? 0 : 1;
-  const std::int32_t value = ParseDecimal(TextOf(edit), decimals);
+  const NumericInput* row = NumericInputOfTag(TagOf(sender));
+  if (row == nullptr) return;
+  const std::int32_t value = ParseDecimal(TextOf(edit), row->decimals);
   if (value < 0) {
     seams_.messages.Inform("falscher Wert");
     return;
   }
-  DriftInputs& inputs = state_.DriftInputs;
-  auto store = [value](std::int32_t& input, std::unique_ptr<TWerte>& werte) {
-    input = value;
-    if (werte) werte->Value = value;
-  };
-  switch (tag) {
-    case 1:
-      store(inputs.StartPlace, state_.WoWerte);
-      break;
-    case 2:
-      store(inputs.SpeedNormal, state_.NormWerte);
-      break;
-    case 3:
-      store(inputs.SpeedMin, state_.MinWerte);
-      break;
-    case 4:
-      store(inputs.SpeedMax, state_.MaxWerte);
-      break;
-    case 5:
-      store(inputs.AddedMinutes, state_.OffsetWerte);
-      break;
-    default:
-      break;
-  }
+  state_.DriftInputs.*row->input = value;
+  if (const std::unique_ptr<TWerte>& werte = state_.*row->werte) werte->Value = value;
   Recalculate();
 }
 
@@ -305,12 +261,12 @@ namespace {
 void StepSpin(ProgramState& state, QObject* sender, int direction) {
   const auto* spin = qobject_cast<const SpinButton*>(sender);
   if (spin == nullptr) return;
-  const SpinTarget target = SpinTargetOf(state, TagOf(sender));
-  if (target.werte == nullptr || !*target.werte) return;
-  TWerte& werte = **target.werte;
-  const std::int32_t value = werte.Step(direction * target.step);
+  const NumericInput* row = NumericInputOfSpinTag(TagOf(sender));
+  if (row == nullptr || !(state.*row->werte)) return;
+  TWerte& werte = *(state.*row->werte);
+  const std::int32_t value = werte.Step(direction * row->step);
   if (auto* edit = qobject_cast<QLineEdit*>(spin->FocusControl())) {
-    edit->setText(QString::fromStdString(werte.FormatDecimal(value, target.decimals)));
+    edit->setText(QString::fromStdString(werte.FormatDecimal(value, row->decimals)));
   }
 }
 

@@ -3,9 +3,11 @@
 // closes and hands over to the profile dialog.
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
+#include "ui/common/numeric_inputs.h"
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
 
@@ -126,6 +128,9 @@ class TForm1 : public QWidget {
   QLabel* label22_ = nullptr;
   QLabel* label23_ = nullptr;
   QLabel* label2_ = nullptr;
+  // The edits and spin buttons of kNumericInputs, row by row.
+  std::array<QLineEdit*, std::size(kNumericInputs)> numericEdits_{};
+  std::array<SpinButton*, std::size(kNumericInputs)> numericSpins_{};
 };
 
 }  // namespace vantrosel

@@ -188,6 +188,11 @@ void TForm1::BuildLayout() {
   spinButton3_ = MakeSpin(appPanel_, "SpinButton3", QRect(368, 117, 20, 24),
                           "maximale Strömungsgeschwindigkeit", 3, editmax_);
 
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    numericEdits_[i] = appPanel_->findChild<QLineEdit*>(kNumericInputs[i].field);
+    numericSpins_[i] = appPanel_->findChild<SpinButton*>(kNumericInputs[i].spin);
+  }
+
   labelZeit->setBuddy(editzeit_);
   labelwo->setBuddy(editwo_);
   gLabel->setBuddy(editnorm_);

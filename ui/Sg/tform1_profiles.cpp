@@ -17,6 +17,7 @@
 #include "ui/Sg/tform1.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
+#include "ui/common/numeric_inputs.h"
 #include "ui/common/profile_access.h"
 
 namespace vantrosel {
@@ -118,20 +119,16 @@ void TForm1::ApplyProfile(const std::string& name) {
   try {
     const ProfileFile file = OpenProfileFile(state_, seams_.places);
     DriftInputs& inputs = state_.DriftInputs;
-    auto number = [&](std::string text, std::uint8_t decimals, std::int32_t& input,
-                      std::unique_ptr<TWerte>& werte, QLineEdit* edit) {
-      const std::int32_t value = ParseDecimal(text, decimals);
-      input = value;
-      if (werte) werte->Value = value;
-      edit->setText(QString::fromStdString(text));
-    };
-    std::string normal = file.ReadValue(name, "Normal", "");
-    if (normal.empty()) normal = "5";
-    number(normal, 1, inputs.SpeedNormal, state_.NormWerte, editnorm_);
-    number(file.ReadValue(name, "Min", "2"), 1, inputs.SpeedMin, state_.MinWerte, editmin_);
-    number(file.ReadValue(name, "Max", "6"), 1, inputs.SpeedMax, state_.MaxWerte, editmax_);
-    number(file.ReadValue(name, "Von wo", "716,5"), 1, inputs.StartPlace, state_.WoWerte, editwo_);
-    number(file.ReadValue(name, "Offset", "0"), 0, inputs.AddedMinutes, state_.OffsetWerte, edit1_);
+    for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+      const NumericInput& row = kNumericInputs[i];
+      std::string text =
+          file.ReadValue(name, row.key, row.emptyLoadsAsFallback ? "" : row.fallback);
+      if (text.empty() && row.emptyLoadsAsFallback) text = row.fallback;
+      const std::int32_t value = ParseDecimal(text, row.decimals);
+      inputs.*row.input = value;
+      if (const std::unique_ptr<TWerte>& werte = state_.*row.werte) werte->Value = value;
+      numericEdits_[i]->setText(QString::fromStdString(text));
+    }
     if (name == kDefault) return;
 
     const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
@@ -172,7 +169,7 @@ void TForm1::SpeedButton4Click() {
   if (LoadNamedProfile("") && !state_.ChosenProfileName.empty()) {
     ShowProfileCaption(state_.ChosenProfileName, false);
   }
-  for (QLineEdit* edit : {editnorm_, editmax_, editmin_, editwo_, edit1_}) editnormChange(edit);
+  for (QLineEdit* edit : numericEdits_) editnormChange(edit);
   Timer1Timer();
   state_.DriftInputs.NowMinutes = ParseClockTime(zeitjetzt_->text().toStdString());
 }
@@ -217,15 +214,12 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
     std::string value;
     const char* caption;
   };
-  const Field fields[] = {
-      {"Normal", text(editnorm_), "erwartete Strömungsgeschwindigkeit"},
-      {"Min", text(editmin_), "mindeste Strömungsgeschwindigkeit"},
-      {"Max", text(editmax_), "maximale Strömungsgeschwindigkeit"},
-      {"Von wo", text(editwo_), "von wo"},
-      {"Offset", text(edit1_), "+ Minuten"},
-      {"Vorgabezeit", fixed, "vorgegebene Uhrzeit"},
-      {"Von Zeit", text(editzeit_), "Uhrzeit"},
-  };
+  std::vector<Field> fields;
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    fields.push_back({kNumericInputs[i].key, text(numericEdits_[i]), kNumericInputs[i].caption});
+  }
+  fields.push_back({"Vorgabezeit", fixed, "vorgegebene Uhrzeit"});
+  fields.push_back({"Von Zeit", text(editzeit_), "Uhrzeit"});
   // Written there, the keys would turn into names of profiles.
   if (IsIndexSectionName(profile)) throw SaveRefused(ProfileNameProblem(profile));
 
