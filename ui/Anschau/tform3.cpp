@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "profiles/profile_words.h"
 #include "ui/common/clock_text.h"
+#include "ui/common/modal_results.h"
 #include "ui/common/numeric_inputs.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
@@ -111,7 +113,7 @@ void TForm3::FormShow() {
   SetValue(label13_, read("Vorgabezeit", ""));
   SetValue(label5_, read("Von Zeit", ""));
   SetValue(label14_, title);
-  if (name == "Default") {
+  if (name == kDefaultProfile) {
     SetValue(label15_, "Standard!");
   } else {
     const std::string today = TodayText(seams_.clock);
@@ -122,9 +124,9 @@ void TForm3::FormShow() {
   Centre(label15_);
 }
 
-void TForm3::Button1Click() { done(2); }
+void TForm3::Button1Click() { done(kModalCancel); }
 
-void TForm3::reject() { done(2); }
+void TForm3::reject() { done(kModalCancel); }
 
 void TForm3::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -2,6 +2,7 @@
 
 #include "profiles/ini_names.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_words.h"
 #include "ui/Profs/tform2.h"
 #include "ui/common/profile_access.h"
 
@@ -18,8 +19,8 @@ void DeleteProfile(const std::string& name, TForm2& dialog) {
     // now: what another copy of the program listed since the dialog opened stays listed.
     file.Edit([&](ProfileEdit& edit) {
       index.clear();
-      edit.ListKeys("Profile", index);
-      if (index.empty()) index.emplace_back("Default");
+      edit.ListKeys(kIndexSection, index);
+      if (index.empty()) index.emplace_back(kDefaultProfile);
       edit.RemoveSection(name);
       std::erase_if(index, [&](const std::string& listed) { return SameNameInFile(listed, name); });
       RewriteIndex(edit, index);
@@ -27,7 +28,7 @@ void DeleteProfile(const std::string& name, TForm2& dialog) {
   } catch (const ProfileWriteError&) {
     return;
   }
-  if (index.empty()) index.emplace_back("Default");
+  if (index.empty()) index.emplace_back(kDefaultProfile);
   state.ProfileNames = std::move(index);
   dialog.RefillListBox();
 }

@@ -11,6 +11,7 @@
 
 #include "core/text.h"
 #include "profiles/profile_names.h"
+#include "profiles/profile_words.h"
 #include "ui/Profs/delete_profile.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
@@ -87,9 +88,9 @@ void TForm2::EnsureBuilt() {
   if (panel2_ != nullptr) return;
   panel2_ = MakePanel(this, "Panel2");
   button1_ = MakeButton("Button1", "&Ok", "jetzt aber", 12);
-  button1_->setProperty("Tag", 1);
+  button1_->setProperty("Tag", kModalOk);
   button2_ = MakeButton("Button2", "&Abbrechen", "nix machen", 52);
-  button2_->setProperty("Tag", 2);
+  button2_->setProperty("Tag", kModalCancel);
   button5_ = MakeButton("Button5", "&Schau an", QString(), 108);
   button3_ = MakeButton("Button3", "&Neu", "neues Profil erzeugen", 148);
   button4_ = MakeButton("Button4", "&Löschen", "Profil löschen", 188);
@@ -168,14 +169,14 @@ void TForm2::FormShow() {
   label2_->adjustSize();
   RefillListBox();
   switch (state_.ProfileDialogMode) {
-    case 0:
+    case kProfileLoad:
       setWindowTitle("Profil laden");
       break;
-    case 1:
+    case kProfileSave:
       setWindowTitle("Profil speichern");
       button3_->show();
       break;
-    case 2:
+    case kProfileEdit:
       setWindowTitle("Profil bearbeiten");
       button4_->show();
       break;
@@ -211,13 +212,13 @@ void TForm2::Button3Click() {
 
 void TForm2::Button2Click(QObject* sender) {
   EnsureBuilt();
-  const int tag = sender != nullptr ? sender->property("Tag").toInt() : 1;
-  if (tag == 2) {
+  const int tag = sender != nullptr ? sender->property("Tag").toInt() : kModalOk;
+  if (tag == kModalCancel) {
     state_.ChosenProfileName.clear();
     done(kModalCancel);
     return;
   }
-  if (state_.ProfileDialogMode == 2) {
+  if (state_.ProfileDialogMode == kProfileEdit) {
     done(kModalOk);
     return;
   }
@@ -225,7 +226,7 @@ void TForm2::Button2Click(QObject* sender) {
   Messages& messages = seams_.messages;
   if (edit1_->isHidden() && !selected.empty()) {
     // A hand-edited index may list its own section; saving there would wreck the index.
-    if (state_.ProfileDialogMode == 1 && IsIndexSectionName(selected)) {
+    if (state_.ProfileDialogMode == kProfileSave && IsIndexSectionName(selected)) {
       messages.Inform(QString::fromStdString(ProfileNameProblem(selected)));
       return;
     }
@@ -237,7 +238,7 @@ void TForm2::Button2Click(QObject* sender) {
   // land on a listed profile nor be stored under a name that does not read back.
   const std::string typed = TypedName();
   const std::string name = StoredProfileName(typed);
-  if (name.empty() || state_.ProfileDialogMode != 1) {
+  if (name.empty() || state_.ProfileDialogMode != kProfileSave) {
     messages.Inform("nicht ausgewählt");
     return;
   }
@@ -273,7 +274,7 @@ void TForm2::Button4Click() {
     seams_.messages.Inform("Keine Auswahl getroffen");
     return;
   }
-  if (state_.ChosenProfileName == "Default") {
+  if (state_.ChosenProfileName == kDefaultProfile) {
     seams_.messages.Inform("Standard kann nicht gelöscht werden");
     state_.ChosenProfileName.clear();
     return;

@@ -1,12 +1,13 @@
 #pragma once
 // The profile dialog: load, save (with a new name) and edit (delete, view) profiles.
-// One modal run per profile action; exec() gives 1 for OK and 2 for Cancel or any other close.
+// One modal run per profile action; exec() gives kModalOk, or kModalCancel for any other close.
 
 #include <QDialog>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/common/modal_results.h"
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
 
@@ -17,10 +18,6 @@ class QListWidget;
 class QPushButton;
 
 namespace vantrosel {
-
-// The two results a run ends with; 0 keeps the dialog open.
-inline constexpr int kModalOk = 1;
-inline constexpr int kModalCancel = 2;
 
 // Looks name up in the profile list: the letters A-Z match in either case, every other
 // character (umlauts included) exactly. The index of the first match, or -1.
@@ -38,7 +35,7 @@ class TForm2 : public QDialog {
   void FormHide();
   void ListBox1Click();
   void Button3Click();
-  void Button2Click(QObject* sender);  // "&Ok" (Tag 1) and "&Abbrechen" (Tag 2)
+  void Button2Click(QObject* sender);  // "&Ok" and "&Abbrechen", their Tags their results
   void Button4Click();
   void Button5Click();
 

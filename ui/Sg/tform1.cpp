@@ -19,6 +19,7 @@
 #include "core/clock_time.h"
 #include "core/decimal.h"
 #include "core/drift.h"
+#include "profiles/profile_words.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
 #include "ui/common/numeric_inputs.h"
@@ -118,7 +119,7 @@ void TForm1::FormCreate() {
   state_.OffsetWerte = std::make_unique<TWerte>(0, 0, 200);
   state_.WoWerte = std::make_unique<TWerte>(7164, 0, 10000);
   state_.DriftInputs.StartMinutes = 0;
-  LoadProfile("Default");
+  LoadProfile(std::string(kDefaultProfile));
   state_.LoadedProfileDate.clear();
   state_.LoadedProfileTime.clear();
   radiofest_->setChecked(false);
@@ -134,7 +135,7 @@ void TForm1::FormCreate() {
   editzeit_->setText(zeitjetzt_->text());
   state_.DriftInputs.StartMinutes = ParseClockTime(TextOf(editzeit_));
   state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(zeitjetzt_));
-  ShowProfileCaption("Default", true);
+  ShowProfileCaption(std::string(kDefaultProfile), true);
 }
 
 void TForm1::Timer1Timer() {

@@ -31,7 +31,7 @@ class TForm1 : public QWidget {
   TForm1(ProgramState& state, Seams seams, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The profile dialog the three profile buttons show modally (result 1 OK, 2 Cancel).
+  // The profile dialog the three profile buttons show modally (kModalOk or kModalCancel).
   void SetProfileDialog(QDialog* dialog) { profileDialog_ = dialog; }
 
   // Window and clock.

@@ -13,18 +13,17 @@
 #include "profiles/file_name_rule.h"
 #include "profiles/profile_file.h"
 #include "profiles/profile_names.h"
+#include "profiles/profile_words.h"
 #include "ui/Profs/profile_messages.h"
 #include "ui/Sg/tform1.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
+#include "ui/common/modal_results.h"
 #include "ui/common/numeric_inputs.h"
 #include "ui/common/profile_access.h"
 
 namespace vantrosel {
 namespace {
-
-constexpr std::string_view kDefault = "Default";
-constexpr std::string_view kIndex = "Profile";
 
 // Checks or unchecks like the program sets a radio button: checking runs the button's click
 // handler and unchecks its neighbour; unchecking runs nothing and may leave neither checked.
@@ -68,12 +67,12 @@ void TForm1::FillProfileNames() {
   const ProfileFile file = OpenProfileFile(state_, seams_.places);
   // Otherwise the user's profiles would just seem gone, with only "Default" listed.
   if (!file.CanRead()) seams_.messages.Error(UnreadableFileText(file.Path().string()));
-  file.ListKeys(kIndex, state_.ProfileNames);
-  if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefault);
+  file.ListKeys(kIndexSection, state_.ProfileNames);
+  if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefaultProfile);
 }
 
 bool TForm1::ProfileDialogConfirmed() {
-  return profileDialog_ != nullptr && profileDialog_->exec() == 1;
+  return profileDialog_ != nullptr && profileDialog_->exec() == kModalOk;
 }
 
 void TForm1::LoadProfile(const std::string& requested) { LoadNamedProfile(requested); }
@@ -107,7 +106,7 @@ bool TForm1::LoadNamedProfile(const std::string& requested) {
   }
   state_.ProfileNames.clear();
   const bool fromButton = requested.empty();
-  if (name.empty()) name = kDefault;
+  if (name.empty()) name = kDefaultProfile;
   // Taken without asking: the caption must name this profile, not an earlier choice.
   if (fromButton && !asked) state_.ChosenProfileName = name;
   ApplyProfile(name);
@@ -129,7 +128,7 @@ void TForm1::ApplyProfile(const std::string& name) {
       if (const std::unique_ptr<TWerte>& werte = state_.*row.werte) werte->Value = value;
       numericEdits_[i]->setText(QString::fromStdString(text));
     }
-    if (name == kDefault) return;
+    if (name == kDefaultProfile) return;
 
     const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
     inputs.FixedMinutes = ParseClockTime(fixed);
@@ -149,7 +148,7 @@ void TForm1::ShowProfileCaption(const std::string& name, bool current) {
   std::string caption;
   if (current) {
     caption = "aktuelles Profil";
-  } else if (name == kDefault) {
+  } else if (name == kDefaultProfile) {
     caption = "Profil \"" + name + "\" (Standard)";
   } else {
     caption = "Profil \"" + name + "\" vom " + state_.LoadedProfileDate + " / " +
@@ -163,7 +162,7 @@ void TForm1::ShowProfileCaption(const std::string& name, bool current) {
 
 void TForm1::SpeedButton4Click() {
   if (state_.ProfileLoadBusy) return;
-  state_.ProfileDialogMode = 0;
+  state_.ProfileDialogMode = kProfileLoad;
   // Only a load names a profile: after a cancelled or closed dialog ChosenProfileName may
   // still hold a name that was viewed or deleted.
   if (LoadNamedProfile("") && !state_.ChosenProfileName.empty()) {
@@ -178,16 +177,16 @@ void TForm1::SpeedButton3Click() {
   try {
     FillProfileNames();
   } catch (const std::exception&) {
-    state_.ProfileNames.assign(1, std::string(kDefault));
+    state_.ProfileNames.assign(1, std::string(kDefaultProfile));
   }
-  state_.ProfileDialogMode = 1;
+  state_.ProfileDialogMode = kProfileSave;
   state_.ChosenProfileName.clear();
   const std::size_t listed = state_.ProfileNames.size();
   if (!ProfileDialogConfirmed()) {
     state_.ProfileNames.clear();
     return;
   }
-  if (state_.ChosenProfileName.empty()) state_.ChosenProfileName = kDefault;
+  if (state_.ChosenProfileName.empty()) state_.ChosenProfileName = kDefaultProfile;
   QString error;
   try {
     // The dialog appends the name it accepted as new.
@@ -202,7 +201,7 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SaveProfile(const std::string& profile, bool asNew) {
-  const std::string fixed = profile != kDefault && radiojetzt_->isChecked()
+  const std::string fixed = profile != kDefaultProfile && radiojetzt_->isChecked()
                                 ? zeitjetzt_->text().toStdString()
                                 : zeitvorgabeedit_->text().toStdString();
   const std::string date = TodayText(seams_.clock);
@@ -238,8 +237,8 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
       }
     }
     index.clear();
-    edit.ListKeys(kIndex, index);
-    if (index.empty()) index.emplace_back(kDefault);
+    edit.ListKeys(kIndexSection, index);
+    if (index.empty()) index.emplace_back(kDefaultProfile);
     if (IndexOfNameInFile(index, profile) < 0) {
       index.push_back(profile);
     } else if (asNew) {
@@ -259,9 +258,9 @@ void TForm1::SpeedButton5Click() {
   try {
     FillProfileNames();
   } catch (const std::exception&) {
-    state_.ProfileNames.assign(1, std::string(kDefault));
+    state_.ProfileNames.assign(1, std::string(kDefaultProfile));
   }
-  state_.ProfileDialogMode = 2;
+  state_.ProfileDialogMode = kProfileEdit;
   state_.ChosenProfileName.clear();
   if (profileDialog_ != nullptr) profileDialog_->exec();
   state_.ProfileNames.clear();
