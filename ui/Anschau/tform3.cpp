@@ -34,28 +34,26 @@ TForm3::TForm3(ProgramState& state, Seams seams, QWidget* parent)
 void TForm3::EnsureBuilt() {
   if (panel1_ != nullptr) return;
   panel1_ = MakePanel(this, "Panel1", QRect(0, 0, kInnerWidth, 181));
-  const QColor maroon(0x80, 0x00, 0x00);
   MakeLabel(panel1_, "Label3", "Ereignis", 92, 12, 13, true);
   MakeLabel(panel1_, "LabelZeit", "Uhrzeit", 102, 34, 12, false, nullptr, "Startzeitpunkt");
-  label5_ = MakeLabel(panel1_, "Label5", "Label5", 168, 34, 13, true, &maroon);
+  label5_ = MakeLabel(panel1_, "Label5", "Label5", 168, 34, 13, true, &kMaroon);
   MakeLabel(panel1_, "Label10", "+", 214, 34, 12, false, nullptr, "Startzeitpunkt");
-  MakeLabel(panel1_, "Label11", "Lab", 224, 34, 13, true, &maroon);
+  MakeLabel(panel1_, "Label11", "Lab", 224, 34, 13, true, &kMaroon);
   MakeLabel(panel1_, "Label12", "Jetzt", 115, 53, 12, false, nullptr, "Startzeitpunkt");
-  label13_ = MakeLabel(panel1_, "Label13", "Label13", 168, 53, 13, true, &maroon);
+  label13_ = MakeLabel(panel1_, "Label13", "Label13", 168, 53, 13, true, &kMaroon);
   MakeLabel(panel1_, "Labelwo", "von wo", 103, 72, 12, false, nullptr, "Startpunkt");
-  MakeLabel(panel1_, "Label7", "Label7", 168, 71, 13, true, &maroon);
+  MakeLabel(panel1_, "Label7", "Label7", 168, 71, 13, true, &kMaroon);
   MakeLabel(panel1_, "Label4", "Berechnung", 71, 104, 13, true);
   MakeLabel(panel1_, "GLabel", "Strömungsgeschw. normal", 14, 126, 12, false);
-  MakeLabel(panel1_, "Label6", "Label6", 168, 126, 13, true, &maroon);
+  MakeLabel(panel1_, "Label6", "Label6", 168, 126, 13, true, &kMaroon);
   MakeLabel(panel1_, "Label1", "min", 121, 144, 12, false);
-  MakeLabel(panel1_, "Label8", "Label8", 168, 144, 13, true, &maroon);
+  MakeLabel(panel1_, "Label8", "Label8", 168, 144, 13, true, &kMaroon);
   MakeLabel(panel1_, "Label2", "max", 120, 162, 12, false);
-  MakeLabel(panel1_, "Label9", "Label9", 168, 162, 13, true, &maroon);
+  MakeLabel(panel1_, "Label9", "Label9", 168, 162, 13, true, &kMaroon);
 
   panel3_ = MakePanel(this, "Panel3", QRect(0, 181, kInnerWidth, 41));
-  const QColor blue(0x00, 0x00, 0xFF);
-  label14_ = MakeLabel(panel3_, "Label14", "Label14", 96, 2, 16, true, &blue);
-  label15_ = MakeLabel(panel3_, "Label15", "Label15", 96, 18, 16, true, &blue);
+  label14_ = MakeLabel(panel3_, "Label14", "Label14", 96, 2, 16, true, &kBlue);
+  label15_ = MakeLabel(panel3_, "Label15", "Label15", 96, 18, 16, true, &kBlue);
 
   panel2_ = MakePanel(this, "Panel2", QRect(0, 222, kInnerWidth, 41));
   button1_ = new QPushButton("&Ende", panel2_);
@@ -72,17 +70,10 @@ void TForm3::setVisible(bool visible) {
 
 QLabel* TForm3::MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                           int pixelSize, bool bold, const QColor* color, const QString& tip) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);  // stored values are shown as they are, never as markup
-  label->setFont(SerifFont(pixelSize, bold));
-  if (color != nullptr) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, *color);
-    label->setPalette(palette);
-  }
+  const QFont font = SerifFont(pixelSize, bold);
+  auto* label = MakeTextLabel(parent, name, text, QPoint(left, top), &font);
+  if (color != nullptr) SetColor(label, QPalette::WindowText, *color);
   label->setToolTip(tip);
-  label->move(left, top);
   label->adjustSize();
   return label;
 }

@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_words.h"
+#include "profiles/text_encoding.h"
 #include "ui/Profs/delete_profile.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
@@ -22,7 +23,11 @@ namespace {
 constexpr int kPanel2Width = 121;
 constexpr int kItemHeight = 16;
 
-char FoldAZ(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The file's own letter fold, held to ASCII: a byte of a UTF-8 sequence stays as it is.
+char FoldAZ(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x80 ? static_cast<char>(FoldWindows1252Byte(byte)) : c;
+}
 
 bool SameNameAZ(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/text.h"
 #include "ui/Sg/tform1.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/pictures.h"
@@ -16,33 +17,13 @@
 namespace vantrosel {
 namespace {
 
-const QColor kMaroon(128, 0, 0);
-const QColor kBlue(0, 0, 255);
-
-// Every text the program keeps is at most 255 characters long.
-constexpr int kMaxEditLength = 255;
-
-// The colour of the enabled look; a disabled control keeps the style's greyed colour.
-void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Active, role, color);
-  palette.setColor(QPalette::Inactive, role, color);
-  widget->setPalette(palette);
-}
-
 template <typename Label = QLabel>
 Label* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int height, const QFont* font = nullptr) {
-  auto* label = new Label(parent);
-  label->setObjectName(name);
-  // The font comes before the first fit, so that the text is laid out once, in its own font.
-  if (font != nullptr) label->setFont(*font);
-  label->setTextFormat(Qt::PlainText);
+  auto* label = MakeTextLabel<Label>(parent, name, text, QPoint(left, top), font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setText(text);
   label->setProperty("Tag", 0);
   label->setProperty("DesignHeight", height);
-  label->move(left, top);
   FitToText(label);
   return label;
 }
@@ -51,7 +32,7 @@ FieldEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, cons
                     const QString& tip, int tag, const QString& accessibleName) {
   auto* edit = new FieldEdit(parent);
   edit->setObjectName(name);
-  edit->setMaxLength(kMaxEditLength);
+  edit->setMaxLength(static_cast<int>(kMaxTextCharacters));
   edit->setText(text);
   edit->setGeometry(place);
   edit->setToolTip(tip);
