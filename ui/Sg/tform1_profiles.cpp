@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <exception>
+#include <new>
 
 #include "core/clock_time.h"
 #include "core/decimal.h"
@@ -81,17 +81,16 @@ bool TForm1::LoadNamedProfile(const std::string& requested) {
   LoadBusy busy(state_.ProfileLoadBusy);
   std::string name = CutToCharacters(requested, kMaxTextCharacters);
 
-  // Every load decides anew which file the following accesses use.
+  // Every load decides anew which file the following accesses use. The bare name is set
+  // first as the fallback: settling looks into the file at that name, and should that fail
+  // (only memory can run out there), the load goes on with the bare name in use.
+  const ProfilePlaces places = ToProfilePlaces(seams_.places);
+  state_.ProfileFileName = BareProfileFileName(places.ExecutablePath);
   try {
-    const ProfilePlaces places = ToProfilePlaces(seams_.places);
-    state_.ProfileFileName = BareProfileFileName(places.ExecutablePath);
     state_.ProfileFileName = SettleProfileFileName(places, name);
-  } catch (const std::exception&) {
+  } catch (const std::bad_alloc&) {
   }
-  try {
-    FillProfileNames();
-  } catch (const std::exception&) {
-  }
+  FillProfileNames();
 
   bool asked = false;
   if (name.empty() && state_.ProfileNames.size() > 1) {
@@ -114,34 +113,29 @@ bool TForm1::LoadNamedProfile(const std::string& requested) {
 }
 
 void TForm1::ApplyProfile(const std::string& name) {
-  // A failure while applying ends the load quietly; what was applied stays.
-  try {
-    const ProfileFile file = OpenProfileFile(state_, seams_.places);
-    DriftInputs& inputs = state_.DriftInputs;
-    for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
-      const NumericInput& row = kNumericInputs[i];
-      std::string text =
-          file.ReadValue(name, row.key, row.emptyLoadsAsFallback ? "" : row.fallback);
-      if (text.empty() && row.emptyLoadsAsFallback) text = row.fallback;
-      const std::int32_t value = ParseDecimal(text, row.decimals);
-      inputs.*row.input = value;
-      if (const std::unique_ptr<TWerte>& werte = state_.*row.werte) werte->Value = value;
-      numericEdits_[i]->setText(QString::fromStdString(text));
-    }
-    if (name == kDefaultProfile) return;
-
-    const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
-    inputs.FixedMinutes = ParseClockTime(fixed);
-    zeitvorgabeedit_->setText(QString::fromStdString(fixed));
-    SetChecked(radiojetzt_, file.ReadFlag(name, "Jetzt", true));
-    SetChecked(radiofest_, file.ReadFlag(name, "Fest", false));
-    const std::string start = file.ReadValue(name, "Von Zeit", state_.StartupTimeText);
-    inputs.StartMinutes = ParseClockTime(start);
-    editzeit_->setText(QString::fromStdString(start));
-    state_.LoadedProfileDate = file.ReadValue(name, "Datum", TodayText(seams_.clock));
-    state_.LoadedProfileTime = file.ReadValue(name, "Zeit", NowText(seams_.clock));
-  } catch (const std::exception&) {
+  const ProfileFile file = OpenProfileFile(state_, seams_.places);
+  DriftInputs& inputs = state_.DriftInputs;
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    const NumericInput& row = kNumericInputs[i];
+    std::string text = file.ReadValue(name, row.key, row.emptyLoadsAsFallback ? "" : row.fallback);
+    if (text.empty() && row.emptyLoadsAsFallback) text = row.fallback;
+    const std::int32_t value = ParseDecimal(text, row.decimals);
+    inputs.*row.input = value;
+    if (const std::unique_ptr<TWerte>& werte = state_.*row.werte) werte->Value = value;
+    numericEdits_[i]->setText(QString::fromStdString(text));
   }
+  if (name == kDefaultProfile) return;
+
+  const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
+  inputs.FixedMinutes = ParseClockTime(fixed);
+  zeitvorgabeedit_->setText(QString::fromStdString(fixed));
+  SetChecked(radiojetzt_, file.ReadFlag(name, "Jetzt", true));
+  SetChecked(radiofest_, file.ReadFlag(name, "Fest", false));
+  const std::string start = file.ReadValue(name, "Von Zeit", state_.StartupTimeText);
+  inputs.StartMinutes = ParseClockTime(start);
+  editzeit_->setText(QString::fromStdString(start));
+  state_.LoadedProfileDate = file.ReadValue(name, "Datum", TodayText(seams_.clock));
+  state_.LoadedProfileTime = file.ReadValue(name, "Zeit", NowText(seams_.clock));
 }
 
 void TForm1::ShowProfileCaption(const std::string& name, bool current) {
@@ -174,11 +168,7 @@ void TForm1::SpeedButton4Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-  try {
-    FillProfileNames();
-  } catch (const std::exception&) {
-    state_.ProfileNames.assign(1, std::string(kDefaultProfile));
-  }
+  FillProfileNames();
   state_.ProfileDialogMode = kProfileSave;
   state_.ChosenProfileName.clear();
   const std::size_t listed = state_.ProfileNames.size();
@@ -193,7 +183,7 @@ void TForm1::SpeedButton3Click() {
     SaveProfile(state_.ChosenProfileName, state_.ProfileNames.size() > listed);
   } catch (const SaveRefused& refused) {
     error = QString::fromStdString(refused.what());
-  } catch (const std::exception& e) {
+  } catch (const ProfileWriteError& e) {
     error = SaveErrorText(e.what());
   }
   state_.ProfileNames.clear();
@@ -255,11 +245,7 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
 }
 
 void TForm1::SpeedButton5Click() {
-  try {
-    FillProfileNames();
-  } catch (const std::exception&) {
-    state_.ProfileNames.assign(1, std::string(kDefaultProfile));
-  }
+  FillProfileNames();
   state_.ProfileDialogMode = kProfileEdit;
   state_.ChosenProfileName.clear();
   if (profileDialog_ != nullptr) profileDialog_->exec();
