@@ -3,6 +3,7 @@
 // One modal run per profile action; exec() gives kModalOk, or kModalCancel for any other close.
 
 #include <QDialog>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,9 @@
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace vantrosel {
 
@@ -27,6 +26,7 @@ class TForm2 : public QDialog {
   Q_OBJECT
  public:
   TForm2(ProgramState& state, Seams seams, QWidget* parent = nullptr);
+  ~TForm2() override;
   // The viewer that "&Schau an" shows modally.
   void SetViewer(QDialog* viewer);
 
@@ -43,24 +43,12 @@ class TForm2 : public QDialog {
   // selected afterwards.
   void RefillListBox();
 
-  ProgramState& State() { return state_; }
-  const Seams& SeamsInUse() const { return seams_; }
-
   // The controls are built on the first show, since the dialog waits hidden from program
-  // start; the handlers and these accessors build them too when called earlier.
+  // start; EnsureBuilt and the accessors build them when called earlier.
   void EnsureBuilt();
-  QListWidget* ListBox1() {
-    EnsureBuilt();
-    return listBox1_;
-  }
-  QLineEdit* Edit1() {
-    EnsureBuilt();
-    return edit1_;
-  }
-  QLabel* Label2() {
-    EnsureBuilt();
-    return label2_;
-  }
+  QListWidget* ListBox1();
+  QLineEdit* Edit1();
+  QLabel* Label2();
 
   void setVisible(bool visible) override;
 
@@ -75,31 +63,25 @@ class TForm2 : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, int top);
+  class QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, int top);
   void AddSorted(const QString& name);
   void LeaveNewNameEntry();
   void LayOut();
   // The selected entry's text, or empty when nothing is selected.
-  std::string SelectedName() const;
+  std::string SelectedName();
   // The typed name as the dialog takes it: at most 255 characters.
-  std::string TypedName() const;
+  std::string TypedName();
 
   ProgramState& state_;
   Seams seams_;
   QDialog* viewer_ = nullptr;
 
-  QFrame* panel2_ = nullptr;
-  QFrame* panel3_ = nullptr;
-  QFrame* panel1_ = nullptr;
-  QPushButton* button1_ = nullptr;
-  QPushButton* button2_ = nullptr;
-  QPushButton* button3_ = nullptr;
-  QPushButton* button4_ = nullptr;
-  QPushButton* button5_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
-  QListWidget* listBox1_ = nullptr;
+  // The controls, built on the first show (the dialog waits hidden from program start) or
+  // on the first use before it; Ui() is the one way to them.
+  struct Controls;
+  Controls& Ui();
+  void Build();
+  std::unique_ptr<Controls> ui_;
 };
 
 }  // namespace vantrosel
