@@ -76,8 +76,7 @@ class TForm2 : public QDialog {
   Seams seams_;
   QDialog* viewer_ = nullptr;
 
-  // The controls, built on the first show (the dialog waits hidden from program start) or
-  // on the first use before it; Ui() is the one way to them.
+  // The controls; Ui() is the one way to them, and builds them on first use.
   struct Controls;
   Controls& Ui();
   void Build();

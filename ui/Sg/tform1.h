@@ -3,26 +3,16 @@
 // closes and hands over to the profile dialog.
 
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <string>
 
-#include "ui/common/numeric_inputs.h"
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
 
 class QDialog;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QPrinter;
-class QRadioButton;
-class QTimer;
-class QToolButton;
 
 namespace vantrosel {
-
-class SpinButton;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -96,41 +86,9 @@ class TForm1 : public QWidget {
   int placedOuterWidth_ = 0;           // the outer width the date and the caption stand on
   std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
 
-  QTimer* timer1_ = nullptr;
-  QFrame* kamel_ = nullptr;
-  QFrame* appPanel_ = nullptr;
-  QToolButton* speedButton1_ = nullptr;
-  QToolButton* speedButton2_ = nullptr;
-  QToolButton* speedButton3_ = nullptr;
-  QToolButton* speedButton4_ = nullptr;
-  QToolButton* speedButton5_ = nullptr;
-  QLabel* datumLabel_ = nullptr;
-  QLineEdit* editzeit_ = nullptr;
-  QLineEdit* editwo_ = nullptr;
-  QLineEdit* editnorm_ = nullptr;
-  QLineEdit* editmin_ = nullptr;
-  QLineEdit* editmax_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
-  QLineEdit* zeitvorgabeedit_ = nullptr;
-  QRadioButton* radiojetzt_ = nullptr;
-  QRadioButton* radiofest_ = nullptr;
-  QLabel* zeitjetzt_ = nullptr;
-  SpinButton* spinButton1_ = nullptr;
-  SpinButton* spinButton2_ = nullptr;
-  SpinButton* spinButton3_ = nullptr;
-  SpinButton* spinButton4_ = nullptr;
-  SpinButton* spinButton5_ = nullptr;
-  QLabel* label10_ = nullptr;
-  QLabel* label11_ = nullptr;
-  QLabel* label12_ = nullptr;
-  QLabel* label19_ = nullptr;
-  QLabel* label20_ = nullptr;
-  QLabel* label22_ = nullptr;
-  QLabel* label23_ = nullptr;
-  QLabel* label2_ = nullptr;
-  // The edits and spin buttons of kNumericInputs, row by row.
-  std::array<QLineEdit*, std::size(kNumericInputs)> numericEdits_{};
-  std::array<SpinButton*, std::size(kNumericInputs)> numericSpins_{};
+  // The controls, built by BuildLayout (ui/Sg/tform1_controls.h).
+  struct Controls;
+  std::unique_ptr<Controls> ui_;
 };
 
 }  // namespace vantrosel

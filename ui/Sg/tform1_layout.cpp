@@ -10,6 +10,7 @@
 
 #include "core/text.h"
 #include "ui/Sg/tform1.h"
+#include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/pictures.h"
 #include "ui/common/spin_button.h"
@@ -87,6 +88,7 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const c
 }  // namespace
 
 void TForm1::BuildLayout() {
+  ui_ = std::make_unique<Controls>();
   setObjectName("Form1");
   setWindowTitle("Vantrosel");
   // The application's icon where main has set one, shared instead of made a second time.
@@ -101,13 +103,13 @@ void TForm1::BuildLayout() {
   const QColor windowText = palette().color(QPalette::WindowText);
 
   // The dividers first, so that every other control lies above them.
-  appPanel_ = MakePanel(this, "AppPanel", QRect(0, 25, 478, 281));
-  appPanel_->setFont(SystemFont(true));
-  SetColor(appPanel_, QPalette::WindowText, kMaroon);
+  ui_->appPanel = MakePanel(this, "AppPanel", QRect(0, 25, 478, 281));
+  ui_->appPanel->setFont(SystemFont(true));
+  SetColor(ui_->appPanel, QPalette::WindowText, kMaroon);
   for (const auto& [name, place] :
        {std::pair{"Bevel1", QRect(1, 246, 476, 34)}, std::pair{"Bevel2", QRect(1, 148, 476, 98)},
         std::pair{"Bevel3", QRect(1, 88, 476, 60)}}) {
-    auto* bevel = new Bevel(appPanel_);
+    auto* bevel = new Bevel(ui_->appPanel);
     bevel->setObjectName(name);
     bevel->setGeometry(place);
   }
@@ -115,7 +117,7 @@ void TForm1::BuildLayout() {
   // Captions of rows and fields: serif, in the window-text colour.
   auto caption = [&](const char* name, const QString& text, int left, int top, int height,
                      QFont font) {
-    auto* label = MakeLabel<CaptionLabel>(appPanel_, name, text, left, top, height, &font);
+    auto* label = MakeLabel<CaptionLabel>(ui_->appPanel, name, text, left, top, height, &font);
     SetColor(label, QPalette::WindowText, windowText);
     return label;
   };
@@ -126,68 +128,72 @@ void TForm1::BuildLayout() {
   caption("Label3", "Ereignis", 64, 12, 15, headingFont);
   auto* labelZeit = caption("LabelZeit", "Uhrzeit", 74, 34, 15, captionFont);
   labelZeit->setToolTip("Startzeitpunkt");
-  editzeit_ = MakeEdit(appPanel_, "editzeit", "00:00", QRect(128, 28, 77, 24),
-                       "Startzeitpunkt; Uhrzeit der Beobachtung", 0, "Uhrzeit");
+  ui_->editzeit = MakeEdit(ui_->appPanel, "editzeit", "00:00", QRect(128, 28, 77, 24),
+                           "Startzeitpunkt; Uhrzeit der Beobachtung", 0, "Uhrzeit");
   auto* labelwo = caption("Labelwo", "von wo", 75, 56, 15, captionFont);
   labelwo->setToolTip("Startpunkt");
-  editwo_ = MakeEdit(appPanel_, "editwo", "716,4", QRect(128, 56, 77, 24),
-                     "Startpunkt; Ort der Beobachtung", 1, "von wo");
-  spinButton5_ = MakeSpin(appPanel_, "SpinButton5", QRect(204, 56, 20, 24),
-                          "Startpunkt; Ort der Beobachtung", 4, editwo_);
-  radiojetzt_ = MakeRadio(appPanel_, "radiojetzt", "jetzt", QRect(232, 20, 53, 17),
-                          "rechne mit aktueller Uhrzeit", true);
-  radiofest_ = MakeRadio(appPanel_, "radiofest", "fest", QRect(232, 40, 53, 17),
-                         "rechne mit vorgegebener Uhrzeit", false);
-  zeitjetzt_ = MakeLabel(appPanel_, "Zeitjetzt", QString(), 288, 20, 16);
-  zeitjetzt_->setToolTip("aktuelle Uhrzeit");
-  zeitjetzt_->setAccessibleDescription("aktuelle Uhrzeit");
-  zeitvorgabeedit_ = MakeEdit(appPanel_, "zeitvorgabeedit", "00:00", QRect(288, 40, 49, 17),
-                              "vorgegebene Uhrzeit", 2, "vorgegebene Uhrzeit");
-  zeitvorgabeedit_->setFrame(false);
-  zeitvorgabeedit_->setEnabled(false);
+  ui_->editwo = MakeEdit(ui_->appPanel, "editwo", "716,4", QRect(128, 56, 77, 24),
+                         "Startpunkt; Ort der Beobachtung", 1, "von wo");
+  ui_->spinButton5 = MakeSpin(ui_->appPanel, "SpinButton5", QRect(204, 56, 20, 24),
+                              "Startpunkt; Ort der Beobachtung", 4, ui_->editwo);
+  ui_->radiojetzt = MakeRadio(ui_->appPanel, "radiojetzt", "jetzt", QRect(232, 20, 53, 17),
+                              "rechne mit aktueller Uhrzeit", true);
+  ui_->radiofest = MakeRadio(ui_->appPanel, "radiofest", "fest", QRect(232, 40, 53, 17),
+                             "rechne mit vorgegebener Uhrzeit", false);
+  ui_->zeitjetzt = MakeLabel(ui_->appPanel, "Zeitjetzt", QString(), 288, 20, 16);
+  ui_->zeitjetzt->setToolTip("aktuelle Uhrzeit");
+  ui_->zeitjetzt->setAccessibleDescription("aktuelle Uhrzeit");
+  ui_->zeitvorgabeedit = MakeEdit(ui_->appPanel, "zeitvorgabeedit", "00:00", QRect(288, 40, 49, 17),
+                                  "vorgegebene Uhrzeit", 2, "vorgegebene Uhrzeit");
+  ui_->zeitvorgabeedit->setFrame(false);
+  ui_->zeitvorgabeedit->setEnabled(false);
   auto* label1 = caption("Label1", "+ Minuten", 359, 30, 15, captionFont);
   label1->setToolTip("addierte Minuten");
-  edit1_ =
-      MakeEdit(appPanel_, "Edit1", "0", QRect(420, 28, 33, 21), "addierte Minuten", 5, "+ Minuten");
-  spinButton4_ =
-      MakeSpin(appPanel_, "SpinButton4", QRect(452, 28, 20, 21), "addierte Minuten", 5, edit1_);
+  ui_->edit1 = MakeEdit(ui_->appPanel, "Edit1", "0", QRect(420, 28, 33, 21), "addierte Minuten", 5,
+                        "+ Minuten");
+  ui_->spinButton4 = MakeSpin(ui_->appPanel, "SpinButton4", QRect(452, 28, 20, 21),
+                              "addierte Minuten", 5, ui_->edit1);
 
   // Second section: the three flow speeds.
   caption("Label4", "Berechnung", 43, 96, 15, headingFont);
   auto* gLabel = caption("GLabel", "Strömungsgeschw.", 22, 118, 15, captionFont);
-  editnorm_ = MakeEdit(appPanel_, "editnorm", "6", QRect(128, 116, 65, 25),
-                       "Hier die erwartete Strömumgsgeschwindigkeit angeben", 2,
-                       "Strömungsgeschw. erwartet");
-  spinButton1_ = MakeSpin(appPanel_, "SpinButton1", QRect(192, 116, 20, 25),
-                          "erwartete Strömungsgeschwindigkeit", 1, editnorm_);
-  editmin_ = MakeEdit(appPanel_, "editmin", "3", QRect(216, 117, 65, 24),
-                      "mindeste Strömungsgeschwindigkeit", 3, "Strömungsgeschw. mindestens");
-  spinButton2_ = MakeSpin(appPanel_, "SpinButton2", QRect(280, 117, 20, 24),
-                          "mindeste Strömungsgeschwindigkeit", 2, editmin_);
-  editmax_ = MakeEdit(appPanel_, "editmax", "7", QRect(304, 117, 65, 24),
-                      "maximale Strömungsgeschwindigkeit", 4, "Strömungsgeschw. höchstens");
-  spinButton3_ = MakeSpin(appPanel_, "SpinButton3", QRect(368, 117, 20, 24),
-                          "maximale Strömungsgeschwindigkeit", 3, editmax_);
+  ui_->editnorm = MakeEdit(ui_->appPanel, "editnorm", "6", QRect(128, 116, 65, 25),
+                           "Hier die erwartete Strömumgsgeschwindigkeit angeben", 2,
+                           "Strömungsgeschw. erwartet");
+  ui_->spinButton1 = MakeSpin(ui_->appPanel, "SpinButton1", QRect(192, 116, 20, 25),
+                              "erwartete Strömungsgeschwindigkeit", 1, ui_->editnorm);
+  ui_->editmin = MakeEdit(ui_->appPanel, "editmin", "3", QRect(216, 117, 65, 24),
+                          "mindeste Strömungsgeschwindigkeit", 3, "Strömungsgeschw. mindestens");
+  ui_->spinButton2 = MakeSpin(ui_->appPanel, "SpinButton2", QRect(280, 117, 20, 24),
+                              "mindeste Strömungsgeschwindigkeit", 2, ui_->editmin);
+  ui_->editmax = MakeEdit(ui_->appPanel, "editmax", "7", QRect(304, 117, 65, 24),
+                          "maximale Strömungsgeschwindigkeit", 4, "Strömungsgeschw. höchstens");
+  ui_->spinButton3 = MakeSpin(ui_->appPanel, "SpinButton3", QRect(368, 117, 20, 24),
+                              "maximale Strömungsgeschwindigkeit", 3, ui_->editmax);
 
   for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
-    numericEdits_[i] = appPanel_->findChild<QLineEdit*>(kNumericInputs[i].field);
-    numericSpins_[i] = appPanel_->findChild<SpinButton*>(kNumericInputs[i].spin);
+    ui_->numericEdits[i] = ui_->appPanel->findChild<QLineEdit*>(kNumericInputs[i].field);
+    ui_->numericSpins[i] = ui_->appPanel->findChild<SpinButton*>(kNumericInputs[i].spin);
   }
 
-  labelZeit->setBuddy(editzeit_);
-  labelwo->setBuddy(editwo_);
-  gLabel->setBuddy(editnorm_);
-  label1->setBuddy(edit1_);
+  labelZeit->setBuddy(ui_->editzeit);
+  labelwo->setBuddy(ui_->editwo);
+  gLabel->setBuddy(ui_->editnorm);
+  label1->setBuddy(ui_->edit1);
   // Each field's caption for screen readers: "Strömungsgeschw." heads all three speeds, and
   // the fixed time is the one of "fest".
-  const std::pair<QLineEdit*, QWidget*> captions[] = {
-      {editzeit_, labelZeit}, {editwo_, labelwo}, {editnorm_, gLabel},           {editmin_, gLabel},
-      {editmax_, gLabel},     {edit1_, label1},   {zeitvorgabeedit_, radiofest_}};
+  const std::pair<QLineEdit*, QWidget*> captions[] = {{ui_->editzeit, labelZeit},
+                                                      {ui_->editwo, labelwo},
+                                                      {ui_->editnorm, gLabel},
+                                                      {ui_->editmin, gLabel},
+                                                      {ui_->editmax, gLabel},
+                                                      {ui_->edit1, label1},
+                                                      {ui_->zeitvorgabeedit, ui_->radiofest}};
   for (const auto& [edit, caption] : captions) static_cast<FieldEdit*>(edit)->SetCaption(caption);
 
   // Third section: the results, bold maroon like the panel.
   const QFont label5Font = SystemFont(true);
-  auto* label5 = MakeLabel(appPanel_, "Label5", "Auswertung", 36, 158, 16, &label5Font);
+  auto* label5 = MakeLabel(ui_->appPanel, "Label5", "Auswertung", 36, 158, 16, &label5Font);
   SetColor(label5, QPalette::WindowText, Qt::black);
   auto* distanceRow = caption("Label6", "Vantrosel", 53, 180, 15, captionFont);
   auto* positionRow = caption("Label7", "wo", 96, 202, 15, captionFont);
@@ -196,57 +202,59 @@ void TForm1::BuildLayout() {
   // Geschwindigkeit: km 727,9".
   auto result = [&](const char* name, int left, int top, const QString& meaning,
                     const QString& unitBefore, const QString& unitAfter, QLabel* row) {
-    auto* label = MakeLabel<ResultLabel>(appPanel_, name, QString(), left, top, 16);
+    auto* label = MakeLabel<ResultLabel>(ui_->appPanel, name, QString(), left, top, 16);
     label->setAccessibleDescription(meaning);
     label->SetMeaning(meaning, unitBefore, unitAfter, row);
     return label;
   };
-  label10_ = result("Label10", 128, 179, "Vantrosel bei erwarteter Geschwindigkeit", "", " km",
-                    distanceRow);
-  label19_ = result("Label19", 216, 179, "Vantrosel bei minimaler Geschwindigkeit", "", " km",
-                    distanceRow);
-  label22_ = result("Label22", 304, 179, "Vantrosel bei maximaler Geschwindigkeit", "", " km",
-                    distanceRow);
-  label11_ =
+  ui_->label10 = result("Label10", 128, 179, "Vantrosel bei erwarteter Geschwindigkeit", "", " km",
+                        distanceRow);
+  ui_->label19 = result("Label19", 216, 179, "Vantrosel bei minimaler Geschwindigkeit", "", " km",
+                        distanceRow);
+  ui_->label22 = result("Label22", 304, 179, "Vantrosel bei maximaler Geschwindigkeit", "", " km",
+                        distanceRow);
+  ui_->label11 =
       result("Label11", 128, 201, "wo bei erwarteter Geschwindigkeit", "km ", "", positionRow);
-  label20_ =
+  ui_->label20 =
       result("Label20", 216, 201, "wo bei minimaler Geschwindigkeit", "km ", "", positionRow);
-  label23_ =
+  ui_->label23 =
       result("Label23", 304, 201, "wo bei maximaler Geschwindigkeit", "km ", "", positionRow);
-  label12_ = result("Label12", 128, 223, "Vergangene Zeit", "", "", elapsedRow);
-  for (QLabel* label : {label10_, label19_, label22_}) label->setFont(SystemFont(true));
+  ui_->label12 = result("Label12", 128, 223, "Vergangene Zeit", "", "", elapsedRow);
+  for (QLabel* label : {ui_->label10, ui_->label19, ui_->label22}) label->setFont(SystemFont(true));
 
   // Bottom strip: the profile caption.
   const QFont label2Font = SerifFont(16, true);
-  label2_ = MakeLabel(appPanel_, "Label2", "Label2", 192, 256, 19, &label2Font);
-  SetColor(label2_, QPalette::WindowText, kBlue);
+  ui_->label2 = MakeLabel(ui_->appPanel, "Label2", "Label2", 192, 256, 19, &label2Font);
+  SetColor(ui_->label2, QPalette::WindowText, kBlue);
 
   // The tool bar after the main panel: its buttons come last in the tab order.
-  kamel_ = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
-  speedButton1_ = MakeToolButton(kamel_, "SpeedButton1", 0, "door", "nach Hause", 0);
-  speedButton2_ = MakeToolButton(kamel_, "SpeedButton2", 36, "printer", "Drucken", 0);
-  speedButton4_ = MakeToolButton(kamel_, "SpeedButton4", 96, "load", "Profil laden", 0);
-  speedButton3_ = MakeToolButton(kamel_, "SpeedButton3", 120, "save", "Profil speichern", 0);
+  ui_->kamel = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
+  ui_->speedButton1 = MakeToolButton(ui_->kamel, "SpeedButton1", 0, "door", "nach Hause", 0);
+  ui_->speedButton2 = MakeToolButton(ui_->kamel, "SpeedButton2", 36, "printer", "Drucken", 0);
+  ui_->speedButton4 = MakeToolButton(ui_->kamel, "SpeedButton4", 96, "load", "Profil laden", 0);
+  ui_->speedButton3 =
+      MakeToolButton(ui_->kamel, "SpeedButton3", 120, "save", "Profil speichern", 0);
   // The keys that do what these buttons do (see ConnectHandlers), told to screen readers.
-  speedButton1_->setAccessibleDescription("Tastenkürzel Strg+Q");
-  speedButton2_->setAccessibleDescription("Tastenkürzel Strg+P");
-  speedButton4_->setAccessibleDescription("Tastenkürzel Strg+O");
-  speedButton3_->setAccessibleDescription("Tastenkürzel Strg+S");
-  speedButton5_ =
-      MakeToolButton(kamel_, "SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3);
-  datumLabel_ = MakeLabel(kamel_, "DatumLabel", "DatumLabel", 268, 4, 16);
-  datumLabel_->setToolTip("Heute!");
+  ui_->speedButton1->setAccessibleDescription("Tastenkürzel Strg+Q");
+  ui_->speedButton2->setAccessibleDescription("Tastenkürzel Strg+P");
+  ui_->speedButton4->setAccessibleDescription("Tastenkürzel Strg+O");
+  ui_->speedButton3->setAccessibleDescription("Tastenkürzel Strg+S");
+  ui_->speedButton5 =
+      MakeToolButton(ui_->kamel, "SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3);
+  ui_->datumLabel = MakeLabel(ui_->kamel, "DatumLabel", "DatumLabel", 268, 4, 16);
+  ui_->datumLabel->setToolTip("Heute!");
 
   // The inputs in the order of typing, then the switches and steppers, then the tool bar.
-  QWidget* order[] = {editzeit_,     editwo_,          editnorm_,     editmin_,     editmax_,
-                      edit1_,        zeitvorgabeedit_, radiojetzt_,   radiofest_,   spinButton1_,
-                      spinButton2_,  spinButton3_,     spinButton4_,  spinButton5_, speedButton1_,
-                      speedButton2_, speedButton4_,    speedButton3_, speedButton5_};
+  QWidget* order[] = {ui_->editzeit,     ui_->editwo,       ui_->editnorm,        ui_->editmin,
+                      ui_->editmax,      ui_->edit1,        ui_->zeitvorgabeedit, ui_->radiojetzt,
+                      ui_->radiofest,    ui_->spinButton1,  ui_->spinButton2,     ui_->spinButton3,
+                      ui_->spinButton4,  ui_->spinButton5,  ui_->speedButton1,    ui_->speedButton2,
+                      ui_->speedButton4, ui_->speedButton3, ui_->speedButton5};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName("Timer1");
-  timer1_->setInterval(5000);
+  ui_->timer1 = new QTimer(this);
+  ui_->timer1->setObjectName("Timer1");
+  ui_->timer1->setInterval(5000);
 }
 
 }  // namespace vantrosel

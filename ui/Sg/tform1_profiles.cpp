@@ -16,6 +16,7 @@
 #include "profiles/profile_words.h"
 #include "ui/Profs/profile_messages.h"
 #include "ui/Sg/tform1.h"
+#include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
 #include "ui/common/modal_results.h"
@@ -122,18 +123,18 @@ void TForm1::ApplyProfile(const std::string& name) {
     const std::int32_t value = ParseDecimal(text, row.decimals);
     inputs.*row.input = value;
     if (const std::unique_ptr<TWerte>& werte = state_.*row.werte) werte->Value = value;
-    numericEdits_[i]->setText(QString::fromStdString(text));
+    ui_->numericEdits[i]->setText(QString::fromStdString(text));
   }
   if (name == kDefaultProfile) return;
 
   const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
   inputs.FixedMinutes = ParseClockTime(fixed);
-  zeitvorgabeedit_->setText(QString::fromStdString(fixed));
-  SetChecked(radiojetzt_, file.ReadFlag(name, "Jetzt", true));
-  SetChecked(radiofest_, file.ReadFlag(name, "Fest", false));
+  ui_->zeitvorgabeedit->setText(QString::fromStdString(fixed));
+  SetChecked(ui_->radiojetzt, file.ReadFlag(name, "Jetzt", true));
+  SetChecked(ui_->radiofest, file.ReadFlag(name, "Fest", false));
   const std::string start = file.ReadValue(name, "Von Zeit", state_.StartupTimeText);
   inputs.StartMinutes = ParseClockTime(start);
-  editzeit_->setText(QString::fromStdString(start));
+  ui_->editzeit->setText(QString::fromStdString(start));
   state_.LoadedProfileDate = file.ReadValue(name, "Datum", TodayText(seams_.clock));
   state_.LoadedProfileTime = file.ReadValue(name, "Zeit", NowText(seams_.clock));
 }
@@ -148,10 +149,10 @@ void TForm1::ShowProfileCaption(const std::string& name, bool current) {
     caption = "Profil \"" + name + "\" vom " + state_.LoadedProfileDate + " / " +
               state_.LoadedProfileTime;
   }
-  label2_->setText(QString::fromStdString(CutToCharacters(caption, kMaxTextCharacters)));
-  FitToText(label2_);
+  ui_->label2->setText(QString::fromStdString(CutToCharacters(caption, kMaxTextCharacters)));
+  FitToText(ui_->label2);
   // Centred on the window; a caption wider than the window overhangs both edges.
-  label2_->move((OuterWidth() - label2_->width()) / 2, label2_->y());
+  ui_->label2->move((OuterWidth() - ui_->label2->width()) / 2, ui_->label2->y());
 }
 
 void TForm1::SpeedButton4Click() {
@@ -162,9 +163,9 @@ void TForm1::SpeedButton4Click() {
   if (LoadNamedProfile("") && !state_.ChosenProfileName.empty()) {
     ShowProfileCaption(state_.ChosenProfileName, false);
   }
-  for (QLineEdit* edit : numericEdits_) editnormChange(edit);
+  for (QLineEdit* edit : ui_->numericEdits) editnormChange(edit);
   Timer1Timer();
-  state_.DriftInputs.NowMinutes = ParseClockTime(zeitjetzt_->text().toStdString());
+  state_.DriftInputs.NowMinutes = ParseClockTime(ui_->zeitjetzt->text().toStdString());
 }
 
 void TForm1::SpeedButton3Click() {
@@ -191,9 +192,9 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SaveProfile(const std::string& profile, bool asNew) {
-  const std::string fixed = profile != kDefaultProfile && radiojetzt_->isChecked()
-                                ? zeitjetzt_->text().toStdString()
-                                : zeitvorgabeedit_->text().toStdString();
+  const std::string fixed = profile != kDefaultProfile && ui_->radiojetzt->isChecked()
+                                ? ui_->zeitjetzt->text().toStdString()
+                                : ui_->zeitvorgabeedit->text().toStdString();
   const std::string date = TodayText(seams_.clock);
   const std::string time = NowText(seams_.clock);
   auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
@@ -205,10 +206,11 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
   };
   std::vector<Field> fields;
   for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
-    fields.push_back({kNumericInputs[i].key, text(numericEdits_[i]), kNumericInputs[i].caption});
+    fields.push_back(
+        {kNumericInputs[i].key, text(ui_->numericEdits[i]), kNumericInputs[i].caption});
   }
   fields.push_back({"Vorgabezeit", fixed, "vorgegebene Uhrzeit"});
-  fields.push_back({"Von Zeit", text(editzeit_), "Uhrzeit"});
+  fields.push_back({"Von Zeit", text(ui_->editzeit), "Uhrzeit"});
   // Written there, the keys would turn into names of profiles.
   if (IsIndexSectionName(profile)) throw SaveRefused(ProfileNameProblem(profile));
 
