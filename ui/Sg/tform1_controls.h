@@ -35,11 +35,6 @@ struct TForm1::Controls {
   QRadioButton* radiojetzt = nullptr;
   QRadioButton* radiofest = nullptr;
   QLabel* zeitjetzt = nullptr;
-  SpinButton* spinButton1 = nullptr;
-  SpinButton* spinButton2 = nullptr;
-  SpinButton* spinButton3 = nullptr;
-  SpinButton* spinButton4 = nullptr;
-  SpinButton* spinButton5 = nullptr;
   QLabel* label10 = nullptr;
   QLabel* label11 = nullptr;
   QLabel* label12 = nullptr;

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
+#include <vector>
 
 #include "core/text.h"
 #include "ui/Sg/tform1.h"
@@ -85,10 +87,407 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const c
   return button;
 }
 
+// What a row of the layout builds.
+enum class Part { kCaption, kLabel, kResult, kEdit, kSpin, kRadio, kToolButton };
+// The fonts of the layout; kInherited takes the panel's.
+enum class Look { kInherited, kCaption, kHeading, kBoldSystem, kTitle };
+// The text colours; captions take the window's text colour, other labels the panel's maroon.
+enum class Ink { kInherited, kWindowText, kBlack, kBlue };
+
+// One control. Labels fit their text: their place gives the left and top edge and, as its
+// height, the least height the design gives them (the width is 0).
+struct LayoutRow {
+  Part part;
+  const char* name;
+  QRect place;
+  const char* text = "";  // a label's or switch's text, an edit's first text, a picture's name
+  const char* tip = "";
+  int tag = 0;
+  // What screen readers are told: an edit's name, a label's or tool button's description, a
+  // result's meaning.
+  const char* reading = "";
+  // A caption's buddy, an edit's caption, a spin button's edit, a result's row caption.
+  const char* partner = "";
+  Look look = Look::kInherited;
+  Ink ink = Ink::kInherited;
+  const char* unitBefore = "";  // a result's unit, read before or after its value
+  const char* unitAfter = "";
+};
+
+// The dividers, first, so that every other control lies above them.
+constexpr std::pair<const char*, QRect> kBevels[] = {
+    {"Bevel1", {1, 246, 476, 34}}, {"Bevel2", {1, 148, 476, 98}}, {"Bevel3", {1, 88, 476, 60}}};
+
+// The main panel's controls in the order they are made: the event and the end time, the
+// three flow speeds, then the results (bold maroon like the panel) and the profile caption.
+// "Strömungsgeschw." heads all three speeds for screen readers, and the fixed time is the
+// one of "fest".
+constexpr LayoutRow kPanelRows[] = {
+    {.part = Part::kCaption,
+     .name = "Label3",
+     .place = {64, 12, 0, 15},
+     .text = "Ereignis",
+     .look = Look::kHeading,
+     .ink = Ink::kWindowText},
+    {.part = Part::kCaption,
+     .name = "LabelZeit",
+     .place = {74, 34, 0, 15},
+     .text = "Uhrzeit",
+     .tip = "Startzeitpunkt",
+     .partner = "editzeit",
+     .look = Look::kCaption,
+     .ink = Ink::kWindowText},
+    {.part = Part::kEdit,
+     .name = "editzeit",
+     .place = {128, 28, 77, 24},
+     .text = "00:00",
+     .tip = "Startzeitpunkt; Uhrzeit der Beobachtung",
+     .tag = 0,
+     .reading = "Uhrzeit",
+     .partner = "LabelZeit"},
+    {.part = Part::kCaption,
+     .name = "Labelwo",
+     .place = {75, 56, 0, 15},
+     .text = "von wo",
+     .tip = "Startpunkt",
+     .partner = "editwo",
+     .look = Look::kCaption,
+     .ink = Ink::kWindowText},
+    {.part = Part::kEdit,
+     .name = "editwo",
+     .place = {128, 56, 77, 24},
+     .text = "716,4",
+     .tip = "Startpunkt; Ort der Beobachtung",
+     .tag = 1,
+     .reading = "von wo",
+     .partner = "Labelwo"},
+    {.part = Part::kSpin,
+     .name = "SpinButton5",
+     .place = {204, 56, 20, 24},
+     .tip = "Startpunkt; Ort der Beobachtung",
+     .tag = 4,
+     .partner = "editwo"},
+    {.part = Part::kRadio,
+     .name = "radiojetzt",
+     .place = {232, 20, 53, 17},
+     .text = "jetzt",
+     .tip = "rechne mit aktueller Uhrzeit"},
+    {.part = Part::kRadio,
+     .name = "radiofest",
+     .place = {232, 40, 53, 17},
+     .text = "fest",
+     .tip = "rechne mit vorgegebener Uhrzeit"},
+    {.part = Part::kLabel,
+     .name = "Zeitjetzt",
+     .place = {288, 20, 0, 16},
+     .tip = "aktuelle Uhrzeit",
+     .reading = "aktuelle Uhrzeit"},
+    {.part = Part::kEdit,
+     .name = "zeitvorgabeedit",
+     .place = {288, 40, 49, 17},
+     .text = "00:00",
+     .tip = "vorgegebene Uhrzeit",
+     .tag = 2,
+     .reading = "vorgegebene Uhrzeit",
+     .partner = "radiofest"},
+    {.part = Part::kCaption,
+     .name = "Label1",
+     .place = {359, 30, 0, 15},
+     .text = "+ Minuten",
+     .tip = "addierte Minuten",
+     .partner = "Edit1",
+     .look = Look::kCaption,
+     .ink = Ink::kWindowText},
+    {.part = Part::kEdit,
+     .name = "Edit1",
+     .place = {420, 28, 33, 21},
+     .text = "0",
+     .tip = "addierte Minuten",
+     .tag = 5,
+     .reading = "+ Minuten",
+     .partner = "Label1"},
+    {.part = Part::kSpin,
+     .name = "SpinButton4",
+     .place = {452, 28, 20, 21},
+     .tip = "addierte Minuten",
+     .tag = 5,
+     .partner = "Edit1"},
+
+    {.part = Part::kCaption,
+     .name = "Label4",
+     .place = {43, 96, 0, 15},
+     .text = "Berechnung",
+     .look = Look::kHeading,
+     .ink = Ink::kWindowText},
+    {.part = Part::kCaption,
+     .name = "GLabel",
+     .place = {22, 118, 0, 15},
+     .text = "Strömungsgeschw.",
+     .partner = "editnorm",
+     .look = Look::kCaption,
+     .ink = Ink::kWindowText},
+    {.part = Part::kEdit,
+     .name = "editnorm",
+     .place = {128, 116, 65, 25},
+     .text = "6",
+     .tip = "Hier die erwartete Strömumgsgeschwindigkeit angeben",
+     .tag = 2,
+     .reading = "Strömungsgeschw. erwartet",
+     .partner = "GLabel"},
+    {.part = Part::kSpin,
+     .name = "SpinButton1",
+     .place = {192, 116, 20, 25},
+     .tip = "erwartete Strömungsgeschwindigkeit",
+     .tag = 1,
+     .partner = "editnorm"},
+    {.part = Part::kEdit,
+     .name = "editmin",
+     .place = {216, 117, 65, 24},
+     .text = "3",
+     .tip = "mindeste Strömungsgeschwindigkeit",
+     .tag = 3,
+     .reading = "Strömungsgeschw. mindestens",
+     .partner = "GLabel"},
+    {.part = Part::kSpin,
+     .name = "SpinButton2",
+     .place = {280, 117, 20, 24},
+     .tip = "mindeste Strömungsgeschwindigkeit",
+     .tag = 2,
+     .partner = "editmin"},
+    {.part = Part::kEdit,
+     .name = "editmax",
+     .place = {304, 117, 65, 24},
+     .text = "7",
+     .tip = "maximale Strömungsgeschwindigkeit",
+     .tag = 4,
+     .reading = "Strömungsgeschw. höchstens",
+     .partner = "GLabel"},
+    {.part = Part::kSpin,
+     .name = "SpinButton3",
+     .place = {368, 117, 20, 24},
+     .tip = "maximale Strömungsgeschwindigkeit",
+     .tag = 3,
+     .partner = "editmax"},
+
+    {.part = Part::kLabel,
+     .name = "Label5",
+     .place = {36, 158, 0, 16},
+     .text = "Auswertung",
+     .look = Look::kBoldSystem,
+     .ink = Ink::kBlack},
+    {.part = Part::kCaption,
+     .name = "Label6",
+     .place = {53, 180, 0, 15},
+     .text = "Vantrosel",
+     .look = Look::kCaption,
+     .ink = Ink::kWindowText},
+    {.part = Part::kCaption,
+     .name = "Label7",
+     .place = {96, 202, 0, 15},
+     .text = "wo",
+     .look = Look::kCaption,
+     .ink = Ink::kWindowText},
+    {.part = Part::kCaption,
+     .name = "Label9",
+     .place = {34, 224, 0, 15},
+     .text = "Vergangene Zeit",
+     .look = Look::kCaption,
+     .ink = Ink::kWindowText},
+    // Read as "Vantrosel bei erwarteter Geschwindigkeit: 11,4 km" or "wo bei minimaler
+    // Geschwindigkeit: km 727,9".
+    {.part = Part::kResult,
+     .name = "Label10",
+     .place = {128, 179, 0, 16},
+     .reading = "Vantrosel bei erwarteter Geschwindigkeit",
+     .partner = "Label6",
+     .look = Look::kBoldSystem,
+     .unitAfter = " km"},
+    {.part = Part::kResult,
+     .name = "Label19",
+     .place = {216, 179, 0, 16},
+     .reading = "Vantrosel bei minimaler Geschwindigkeit",
+     .partner = "Label6",
+     .look = Look::kBoldSystem,
+     .unitAfter = " km"},
+    {.part = Part::kResult,
+     .name = "Label22",
+     .place = {304, 179, 0, 16},
+     .reading = "Vantrosel bei maximaler Geschwindigkeit",
+     .partner = "Label6",
+     .look = Look::kBoldSystem,
+     .unitAfter = " km"},
+    {.part = Part::kResult,
+     .name = "Label11",
+     .place = {128, 201, 0, 16},
+     .reading = "wo bei erwarteter Geschwindigkeit",
+     .partner = "Label7",
+     .unitBefore = "km "},
+    {.part = Part::kResult,
+     .name = "Label20",
+     .place = {216, 201, 0, 16},
+     .reading = "wo bei minimaler Geschwindigkeit",
+     .partner = "Label7",
+     .unitBefore = "km "},
+    {.part = Part::kResult,
+     .name = "Label23",
+     .place = {304, 201, 0, 16},
+     .reading = "wo bei maximaler Geschwindigkeit",
+     .partner = "Label7",
+     .unitBefore = "km "},
+    {.part = Part::kResult,
+     .name = "Label12",
+     .place = {128, 223, 0, 16},
+     .reading = "Vergangene Zeit",
+     .partner = "Label9"},
+
+    {.part = Part::kLabel,
+     .name = "Label2",
+     .place = {192, 256, 0, 19},
+     .text = "Label2",
+     .look = Look::kTitle,
+     .ink = Ink::kBlue},
+};
+
+// The tool bar, after the main panel: its buttons come last in the tab order. The
+// descriptions name the keys that do what the buttons do (see ConnectHandlers).
+constexpr LayoutRow kToolBarRows[] = {
+    {.part = Part::kToolButton,
+     .name = "SpeedButton1",
+     .place = {0, 0, 25, 25},
+     .text = "door",
+     .tip = "nach Hause",
+     .reading = "Tastenkürzel Strg+Q"},
+    {.part = Part::kToolButton,
+     .name = "SpeedButton2",
+     .place = {36, 0, 25, 25},
+     .text = "printer",
+     .tip = "Drucken",
+     .reading = "Tastenkürzel Strg+P"},
+    {.part = Part::kToolButton,
+     .name = "SpeedButton4",
+     .place = {96, 0, 25, 25},
+     .text = "load",
+     .tip = "Profil laden",
+     .reading = "Tastenkürzel Strg+O"},
+    {.part = Part::kToolButton,
+     .name = "SpeedButton3",
+     .place = {120, 0, 25, 25},
+     .text = "save",
+     .tip = "Profil speichern",
+     .reading = "Tastenkürzel Strg+S"},
+    {.part = Part::kToolButton,
+     .name = "SpeedButton5",
+     .place = {156, 0, 25, 25},
+     .text = "edit",
+     .tip = "Profile bearbeiten (löschen)",
+     .tag = 3},
+    {.part = Part::kLabel,
+     .name = "DatumLabel",
+     .place = {268, 4, 0, 16},
+     .text = "DatumLabel",
+     .tip = "Heute!"},
+};
+
+// The inputs in the order of typing, then the switches and steppers, then the tool bar.
+constexpr const char* kTabOrder[] = {
+    "editzeit",     "editwo",          "editnorm",     "editmin",     "editmax",
+    "Edit1",        "zeitvorgabeedit", "radiojetzt",   "radiofest",   "SpinButton1",
+    "SpinButton2",  "SpinButton3",     "SpinButton4",  "SpinButton5", "SpeedButton1",
+    "SpeedButton2", "SpeedButton4",    "SpeedButton3", "SpeedButton5"};
+
+// The controls made so far, by name.
+class Built {
+ public:
+  void Add(QWidget* widget) { widgets_.push_back(widget); }
+  template <typename Widget = QWidget>
+  Widget* Find(const char* name) const {
+    for (QWidget* widget : widgets_) {
+      if (widget->objectName() == QLatin1String(name)) return static_cast<Widget*>(widget);
+    }
+    return nullptr;
+  }
+  const std::vector<QWidget*>& All() const { return widgets_; }
+
+ private:
+  std::vector<QWidget*> widgets_;
+};
+
+QFont FontOf(Look look) {
+  switch (look) {
+    case Look::kCaption:
+      return SerifFont(12, false);
+    case Look::kHeading:
+      return SerifFont(13, true);
+    case Look::kBoldSystem:
+      return SystemFont(true);
+    case Look::kTitle:
+      return SerifFont(16, true);
+    case Look::kInherited:
+      break;
+  }
+  return QFont();
+}
+
+QWidget* MakeRow(QWidget* parent, const LayoutRow& row, const Built& built,
+                 const QColor& windowText) {
+  const QRect& place = row.place;
+  const QFont font = FontOf(row.look);
+  const QFont* fontOrNone = row.look == Look::kInherited ? nullptr : &font;
+  QLabel* label = nullptr;
+  switch (row.part) {
+    case Part::kCaption:
+      label = MakeLabel<CaptionLabel>(parent, row.name, row.text, place.left(), place.top(),
+                                      place.height(), fontOrNone);
+      break;
+    case Part::kLabel:
+      label = MakeLabel(parent, row.name, row.text, place.left(), place.top(), place.height(),
+                        fontOrNone);
+      break;
+    case Part::kResult: {
+      auto* result = MakeLabel<ResultLabel>(parent, row.name, QString(), place.left(), place.top(),
+                                            place.height(), fontOrNone);
+      result->SetMeaning(row.reading, row.unitBefore, row.unitAfter,
+                         built.Find<QLabel>(row.partner));
+      label = result;
+      break;
+    }
+    case Part::kEdit:
+      return MakeEdit(parent, row.name, row.text, place, row.tip, row.tag, row.reading);
+    case Part::kSpin:
+      return MakeSpin(parent, row.name, place, row.tip, row.tag,
+                      built.Find<QLineEdit>(row.partner));
+    case Part::kRadio:
+      return MakeRadio(parent, row.name, row.text, place, row.tip, false);
+    case Part::kToolButton: {
+      QToolButton* button =
+          MakeToolButton(parent, row.name, place.left(), row.text, row.tip, row.tag);
+      if (*row.reading != '\0') button->setAccessibleDescription(row.reading);
+      return button;
+    }
+  }
+  switch (row.ink) {
+    case Ink::kWindowText:
+      SetColor(label, QPalette::WindowText, windowText);
+      break;
+    case Ink::kBlack:
+      SetColor(label, QPalette::WindowText, Qt::black);
+      break;
+    case Ink::kBlue:
+      SetColor(label, QPalette::WindowText, kBlue);
+      break;
+    case Ink::kInherited:
+      break;
+  }
+  if (*row.tip != '\0') label->setToolTip(row.tip);
+  if (*row.reading != '\0') label->setAccessibleDescription(row.reading);
+  return label;
+}
+
 }  // namespace
 
 void TForm1::BuildLayout() {
   ui_ = std::make_unique<Controls>();
+  Controls& ui = *ui_;
   setObjectName("Form1");
   setWindowTitle("Vantrosel");
   // The application's icon where main has set one, shared instead of made a second time.
@@ -102,159 +501,71 @@ void TForm1::BuildLayout() {
   move(51, 95);
   const QColor windowText = palette().color(QPalette::WindowText);
 
-  // The dividers first, so that every other control lies above them.
-  ui_->appPanel = MakePanel(this, "AppPanel", QRect(0, 25, 478, 281));
-  ui_->appPanel->setFont(SystemFont(true));
-  SetColor(ui_->appPanel, QPalette::WindowText, kMaroon);
-  for (const auto& [name, place] :
-       {std::pair{"Bevel1", QRect(1, 246, 476, 34)}, std::pair{"Bevel2", QRect(1, 148, 476, 98)},
-        std::pair{"Bevel3", QRect(1, 88, 476, 60)}}) {
-    auto* bevel = new Bevel(ui_->appPanel);
+  ui.appPanel = MakePanel(this, "AppPanel", QRect(0, 25, 478, 281));
+  ui.appPanel->setFont(SystemFont(true));
+  SetColor(ui.appPanel, QPalette::WindowText, kMaroon);
+  for (const auto& [name, place] : kBevels) {
+    auto* bevel = new Bevel(ui.appPanel);
     bevel->setObjectName(name);
     bevel->setGeometry(place);
   }
+  Built built;
+  for (const LayoutRow& row : kPanelRows) built.Add(MakeRow(ui.appPanel, row, built, windowText));
+  ui.kamel = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
+  for (const LayoutRow& row : kToolBarRows) built.Add(MakeRow(ui.kamel, row, built, windowText));
 
-  // Captions of rows and fields: serif, in the window-text colour.
-  auto caption = [&](const char* name, const QString& text, int left, int top, int height,
-                     QFont font) {
-    auto* label = MakeLabel<CaptionLabel>(ui_->appPanel, name, text, left, top, height, &font);
-    SetColor(label, QPalette::WindowText, windowText);
-    return label;
-  };
-  const QFont captionFont = SerifFont(12, false);
-  const QFont headingFont = SerifFont(13, true);
-
-  // First section: the event and the end time.
-  caption("Label3", "Ereignis", 64, 12, 15, headingFont);
-  auto* labelZeit = caption("LabelZeit", "Uhrzeit", 74, 34, 15, captionFont);
-  labelZeit->setToolTip("Startzeitpunkt");
-  ui_->editzeit = MakeEdit(ui_->appPanel, "editzeit", "00:00", QRect(128, 28, 77, 24),
-                           "Startzeitpunkt; Uhrzeit der Beobachtung", 0, "Uhrzeit");
-  auto* labelwo = caption("Labelwo", "von wo", 75, 56, 15, captionFont);
-  labelwo->setToolTip("Startpunkt");
-  ui_->editwo = MakeEdit(ui_->appPanel, "editwo", "716,4", QRect(128, 56, 77, 24),
-                         "Startpunkt; Ort der Beobachtung", 1, "von wo");
-  ui_->spinButton5 = MakeSpin(ui_->appPanel, "SpinButton5", QRect(204, 56, 20, 24),
-                              "Startpunkt; Ort der Beobachtung", 4, ui_->editwo);
-  ui_->radiojetzt = MakeRadio(ui_->appPanel, "radiojetzt", "jetzt", QRect(232, 20, 53, 17),
-                              "rechne mit aktueller Uhrzeit", true);
-  ui_->radiofest = MakeRadio(ui_->appPanel, "radiofest", "fest", QRect(232, 40, 53, 17),
-                             "rechne mit vorgegebener Uhrzeit", false);
-  ui_->zeitjetzt = MakeLabel(ui_->appPanel, "Zeitjetzt", QString(), 288, 20, 16);
-  ui_->zeitjetzt->setToolTip("aktuelle Uhrzeit");
-  ui_->zeitjetzt->setAccessibleDescription("aktuelle Uhrzeit");
-  ui_->zeitvorgabeedit = MakeEdit(ui_->appPanel, "zeitvorgabeedit", "00:00", QRect(288, 40, 49, 17),
-                                  "vorgegebene Uhrzeit", 2, "vorgegebene Uhrzeit");
-  ui_->zeitvorgabeedit->setFrame(false);
-  ui_->zeitvorgabeedit->setEnabled(false);
-  auto* label1 = caption("Label1", "+ Minuten", 359, 30, 15, captionFont);
-  label1->setToolTip("addierte Minuten");
-  ui_->edit1 = MakeEdit(ui_->appPanel, "Edit1", "0", QRect(420, 28, 33, 21), "addierte Minuten", 5,
-                        "+ Minuten");
-  ui_->spinButton4 = MakeSpin(ui_->appPanel, "SpinButton4", QRect(452, 28, 20, 21),
-                              "addierte Minuten", 5, ui_->edit1);
-
-  // Second section: the three flow speeds.
-  caption("Label4", "Berechnung", 43, 96, 15, headingFont);
-  auto* gLabel = caption("GLabel", "Strömungsgeschw.", 22, 118, 15, captionFont);
-  ui_->editnorm = MakeEdit(ui_->appPanel, "editnorm", "6", QRect(128, 116, 65, 25),
-                           "Hier die erwartete Strömumgsgeschwindigkeit angeben", 2,
-                           "Strömungsgeschw. erwartet");
-  ui_->spinButton1 = MakeSpin(ui_->appPanel, "SpinButton1", QRect(192, 116, 20, 25),
-                              "erwartete Strömungsgeschwindigkeit", 1, ui_->editnorm);
-  ui_->editmin = MakeEdit(ui_->appPanel, "editmin", "3", QRect(216, 117, 65, 24),
-                          "mindeste Strömungsgeschwindigkeit", 3, "Strömungsgeschw. mindestens");
-  ui_->spinButton2 = MakeSpin(ui_->appPanel, "SpinButton2", QRect(280, 117, 20, 24),
-                              "mindeste Strömungsgeschwindigkeit", 2, ui_->editmin);
-  ui_->editmax = MakeEdit(ui_->appPanel, "editmax", "7", QRect(304, 117, 65, 24),
-                          "maximale Strömungsgeschwindigkeit", 4, "Strömungsgeschw. höchstens");
-  ui_->spinButton3 = MakeSpin(ui_->appPanel, "SpinButton3", QRect(368, 117, 20, 24),
-                              "maximale Strömungsgeschwindigkeit", 3, ui_->editmax);
-
-  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
-    ui_->numericEdits[i] = ui_->appPanel->findChild<QLineEdit*>(kNumericInputs[i].field);
-    ui_->numericSpins[i] = ui_->appPanel->findChild<SpinButton*>(kNumericInputs[i].spin);
+  // What the table names as partners once both ends exist: buddies and captions of fields.
+  for (const LayoutRow& row : kPanelRows) {
+    if (*row.partner == '\0') continue;
+    if (row.part == Part::kCaption) {
+      built.Find<QLabel>(row.name)->setBuddy(built.Find(row.partner));
+    } else if (row.part == Part::kEdit) {
+      built.Find<FieldEdit>(row.name)->SetCaption(built.Find(row.partner));
+    }
   }
 
-  labelZeit->setBuddy(ui_->editzeit);
-  labelwo->setBuddy(ui_->editwo);
-  gLabel->setBuddy(ui_->editnorm);
-  label1->setBuddy(ui_->edit1);
-  // Each field's caption for screen readers: "Strömungsgeschw." heads all three speeds, and
-  // the fixed time is the one of "fest".
-  const std::pair<QLineEdit*, QWidget*> captions[] = {{ui_->editzeit, labelZeit},
-                                                      {ui_->editwo, labelwo},
-                                                      {ui_->editnorm, gLabel},
-                                                      {ui_->editmin, gLabel},
-                                                      {ui_->editmax, gLabel},
-                                                      {ui_->edit1, label1},
-                                                      {ui_->zeitvorgabeedit, ui_->radiofest}};
-  for (const auto& [edit, caption] : captions) static_cast<FieldEdit*>(edit)->SetCaption(caption);
+  ui.editzeit = built.Find<QLineEdit>("editzeit");
+  ui.editwo = built.Find<QLineEdit>("editwo");
+  ui.editnorm = built.Find<QLineEdit>("editnorm");
+  ui.editmin = built.Find<QLineEdit>("editmin");
+  ui.editmax = built.Find<QLineEdit>("editmax");
+  ui.edit1 = built.Find<QLineEdit>("Edit1");
+  ui.zeitvorgabeedit = built.Find<QLineEdit>("zeitvorgabeedit");
+  ui.radiojetzt = built.Find<QRadioButton>("radiojetzt");
+  ui.radiofest = built.Find<QRadioButton>("radiofest");
+  ui.zeitjetzt = built.Find<QLabel>("Zeitjetzt");
+  ui.label10 = built.Find<QLabel>("Label10");
+  ui.label11 = built.Find<QLabel>("Label11");
+  ui.label12 = built.Find<QLabel>("Label12");
+  ui.label19 = built.Find<QLabel>("Label19");
+  ui.label20 = built.Find<QLabel>("Label20");
+  ui.label22 = built.Find<QLabel>("Label22");
+  ui.label23 = built.Find<QLabel>("Label23");
+  ui.label2 = built.Find<QLabel>("Label2");
+  ui.speedButton1 = built.Find<QToolButton>("SpeedButton1");
+  ui.speedButton2 = built.Find<QToolButton>("SpeedButton2");
+  ui.speedButton3 = built.Find<QToolButton>("SpeedButton3");
+  ui.speedButton4 = built.Find<QToolButton>("SpeedButton4");
+  ui.speedButton5 = built.Find<QToolButton>("SpeedButton5");
+  ui.datumLabel = built.Find<QLabel>("DatumLabel");
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    ui.numericEdits[i] = built.Find<QLineEdit>(kNumericInputs[i].field);
+    ui.numericSpins[i] = built.Find<SpinButton>(kNumericInputs[i].spin);
+  }
 
-  // Third section: the results, bold maroon like the panel.
-  const QFont label5Font = SystemFont(true);
-  auto* label5 = MakeLabel(ui_->appPanel, "Label5", "Auswertung", 36, 158, 16, &label5Font);
-  SetColor(label5, QPalette::WindowText, Qt::black);
-  auto* distanceRow = caption("Label6", "Vantrosel", 53, 180, 15, captionFont);
-  auto* positionRow = caption("Label7", "wo", 96, 202, 15, captionFont);
-  auto* elapsedRow = caption("Label9", "Vergangene Zeit", 34, 224, 15, captionFont);
-  // Read as "Vantrosel bei erwarteter Geschwindigkeit: 11,4 km" or "wo bei minimaler
-  // Geschwindigkeit: km 727,9".
-  auto result = [&](const char* name, int left, int top, const QString& meaning,
-                    const QString& unitBefore, const QString& unitAfter, QLabel* row) {
-    auto* label = MakeLabel<ResultLabel>(ui_->appPanel, name, QString(), left, top, 16);
-    label->setAccessibleDescription(meaning);
-    label->SetMeaning(meaning, unitBefore, unitAfter, row);
-    return label;
-  };
-  ui_->label10 = result("Label10", 128, 179, "Vantrosel bei erwarteter Geschwindigkeit", "", " km",
-                        distanceRow);
-  ui_->label19 = result("Label19", 216, 179, "Vantrosel bei minimaler Geschwindigkeit", "", " km",
-                        distanceRow);
-  ui_->label22 = result("Label22", 304, 179, "Vantrosel bei maximaler Geschwindigkeit", "", " km",
-                        distanceRow);
-  ui_->label11 =
-      result("Label11", 128, 201, "wo bei erwarteter Geschwindigkeit", "km ", "", positionRow);
-  ui_->label20 =
-      result("Label20", 216, 201, "wo bei minimaler Geschwindigkeit", "km ", "", positionRow);
-  ui_->label23 =
-      result("Label23", 304, 201, "wo bei maximaler Geschwindigkeit", "km ", "", positionRow);
-  ui_->label12 = result("Label12", 128, 223, "Vergangene Zeit", "", "", elapsedRow);
-  for (QLabel* label : {ui_->label10, ui_->label19, ui_->label22}) label->setFont(SystemFont(true));
+  // What the table does not say: "jetzt" is on, and the fixed time, frameless, waits for
+  // "fest".
+  ui.radiojetzt->setChecked(true);
+  ui.zeitvorgabeedit->setFrame(false);
+  ui.zeitvorgabeedit->setEnabled(false);
 
-  // Bottom strip: the profile caption.
-  const QFont label2Font = SerifFont(16, true);
-  ui_->label2 = MakeLabel(ui_->appPanel, "Label2", "Label2", 192, 256, 19, &label2Font);
-  SetColor(ui_->label2, QPalette::WindowText, kBlue);
+  for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
+    setTabOrder(built.Find(kTabOrder[i - 1]), built.Find(kTabOrder[i]));
+  }
 
-  // The tool bar after the main panel: its buttons come last in the tab order.
-  ui_->kamel = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
-  ui_->speedButton1 = MakeToolButton(ui_->kamel, "SpeedButton1", 0, "door", "nach Hause", 0);
-  ui_->speedButton2 = MakeToolButton(ui_->kamel, "SpeedButton2", 36, "printer", "Drucken", 0);
-  ui_->speedButton4 = MakeToolButton(ui_->kamel, "SpeedButton4", 96, "load", "Profil laden", 0);
-  ui_->speedButton3 =
-      MakeToolButton(ui_->kamel, "SpeedButton3", 120, "save", "Profil speichern", 0);
-  // The keys that do what these buttons do (see ConnectHandlers), told to screen readers.
-  ui_->speedButton1->setAccessibleDescription("Tastenkürzel Strg+Q");
-  ui_->speedButton2->setAccessibleDescription("Tastenkürzel Strg+P");
-  ui_->speedButton4->setAccessibleDescription("Tastenkürzel Strg+O");
-  ui_->speedButton3->setAccessibleDescription("Tastenkürzel Strg+S");
-  ui_->speedButton5 =
-      MakeToolButton(ui_->kamel, "SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3);
-  ui_->datumLabel = MakeLabel(ui_->kamel, "DatumLabel", "DatumLabel", 268, 4, 16);
-  ui_->datumLabel->setToolTip("Heute!");
-
-  // The inputs in the order of typing, then the switches and steppers, then the tool bar.
-  QWidget* order[] = {ui_->editzeit,     ui_->editwo,       ui_->editnorm,        ui_->editmin,
-                      ui_->editmax,      ui_->edit1,        ui_->zeitvorgabeedit, ui_->radiojetzt,
-                      ui_->radiofest,    ui_->spinButton1,  ui_->spinButton2,     ui_->spinButton3,
-                      ui_->spinButton4,  ui_->spinButton5,  ui_->speedButton1,    ui_->speedButton2,
-                      ui_->speedButton4, ui_->speedButton3, ui_->speedButton5};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-
-  ui_->timer1 = new QTimer(this);
-  ui_->timer1->setObjectName("Timer1");
-  ui_->timer1->setInterval(5000);
+  ui.timer1 = new QTimer(this);
+  ui.timer1->setObjectName("Timer1");
+  ui.timer1->setInterval(5000);
 }
 
 }  // namespace vantrosel
