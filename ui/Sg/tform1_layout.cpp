@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -249,6 +250,23 @@ constexpr LayoutRow kToolBarRows[] = {
     Tool("SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3, ""),
     Label("DatumLabel", 268, 4, 16, "DatumLabel", Look::kInherited, Ink::kInherited, "Heute!"),
 };
+
+// The handlers find a numeric input's row by the Tag of its edit or spin button.
+constexpr int TagInLayout(std::string_view name) {
+  for (const LayoutRow& row : kPanelRows) {
+    if (name == row.name) return row.tag;
+  }
+  return -1;
+}
+constexpr bool NumericTagsAgree() {
+  for (const NumericInput& input : kNumericInputs) {
+    if (TagInLayout(input.field) != input.tag || TagInLayout(input.spin) != input.spinTag) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(NumericTagsAgree(), "kNumericInputs and the layout give the inputs other Tags");
 
 // The inputs in the order of typing, then the switches and steppers, then the tool bar.
 constexpr const char* kTabOrder[] = {
