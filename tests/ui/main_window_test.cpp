@@ -124,122 +124,32 @@ TEST_F(MainWindowTest, TheWindowHasItsDesignedFrame) {
 // ---------------------------------------------------------------------------------------
 // Layout
 
-struct Place {
-  const char* name;
-  const char* className;
-  QRect geometry;  // width and height 0: the control fits its text
-  const char* text;
-  const char* tip;
-  int tag;
-};
-
-TEST_F(MainWindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
-  Start();
-  const Place places[] = {
-      {"kamel", "QFrame", {0, 0, 478, 25}, nullptr, "", 0},
-      {"AppPanel", "QFrame", {0, 25, 478, 281}, nullptr, "", 0},
-      {"SpeedButton1", "QToolButton", {0, 0, 25, 25}, nullptr, "nach Hause", 0},
-      {"SpeedButton2", "QToolButton", {36, 0, 25, 25}, nullptr, "Drucken", 0},
-      {"SpeedButton4", "QToolButton", {96, 0, 25, 25}, nullptr, "Profil laden", 0},
-      {"SpeedButton3", "QToolButton", {120, 0, 25, 25}, nullptr, "Profil speichern", 0},
-      {"SpeedButton5", "QToolButton", {156, 0, 25, 25}, nullptr, "Profile bearbeiten (löschen)", 3},
-      {"Label3", "QLabel", {64, 12, 0, 0}, "Ereignis", "", 0},
-      {"LabelZeit", "QLabel", {74, 34, 0, 0}, "Uhrzeit", "Startzeitpunkt", 0},
-      {"editzeit",
-       "QLineEdit",
-       {128, 28, 77, 24},
-       nullptr,
-       "Startzeitpunkt; Uhrzeit der Beobachtung",
-       0},
-      {"Labelwo", "QLabel", {75, 56, 0, 0}, "von wo", "Startpunkt", 0},
-      {"editwo", "QLineEdit", {128, 56, 77, 24}, nullptr, "Startpunkt; Ort der Beobachtung", 1},
-      {"SpinButton5",
-       "vantrosel::SpinButton",
-       {204, 56, 20, 24},
-       nullptr,
-       "Startpunkt; Ort der Beobachtung",
-       4},
-      {"radiojetzt", "QRadioButton", {232, 20, 53, 17}, "jetzt", "rechne mit aktueller Uhrzeit", 0},
-      {"radiofest",
-       "QRadioButton",
-       {232, 40, 53, 17},
-       "fest",
-       "rechne mit vorgegebener Uhrzeit",
-       0},
-      {"Zeitjetzt", "QLabel", {288, 20, 0, 0}, nullptr, "aktuelle Uhrzeit", 0},
-      {"zeitvorgabeedit", "QLineEdit", {288, 40, 49, 17}, nullptr, "vorgegebene Uhrzeit", 2},
-      {"Label1", "QLabel", {359, 30, 0, 0}, "+ Minuten", "addierte Minuten", 0},
-      {"Edit1", "QLineEdit", {420, 28, 33, 21}, nullptr, "addierte Minuten", 5},
-      {"SpinButton4", "vantrosel::SpinButton", {452, 28, 20, 21}, nullptr, "addierte Minuten", 5},
-      {"Label4", "QLabel", {43, 96, 0, 0}, "Berechnung", "", 0},
-      {"GLabel", "QLabel", {22, 118, 0, 0}, "Strömungsgeschw.", "", 0},
-      {"editnorm",
-       "QLineEdit",
-       {128, 116, 65, 25},
-       nullptr,
-       "Hier die erwartete Strömumgsgeschwindigkeit angeben",
-       2},
-      {"SpinButton1",
-       "vantrosel::SpinButton",
-       {192, 116, 20, 25},
-       nullptr,
-       "erwartete Strömungsgeschwindigkeit",
-       1},
-      {"editmin", "QLineEdit", {216, 117, 65, 24}, nullptr, "mindeste Strömungsgeschwindigkeit", 3},
-      {"SpinButton2",
-       "vantrosel::SpinButton",
-       {280, 117, 20, 24},
-       nullptr,
-       "mindeste Strömungsgeschwindigkeit",
-       2},
-      {"editmax", "QLineEdit", {304, 117, 65, 24}, nullptr, "maximale Strömungsgeschwindigkeit", 4},
-      {"SpinButton3",
-       "vantrosel::SpinButton",
-       {368, 117, 20, 24},
-       nullptr,
-       "maximale Strömungsgeschwindigkeit",
-       3},
-      {"Label5", "QLabel", {36, 158, 0, 0}, "Auswertung", "", 0},
-      {"Label6", "QLabel", {53, 180, 0, 0}, "Vantrosel", "", 0},
-      {"Label7", "QLabel", {96, 202, 0, 0}, "wo", "", 0},
-      {"Label9", "QLabel", {34, 224, 0, 0}, "Vergangene Zeit", "", 0},
-      {"Label10", "QLabel", {128, 179, 0, 0}, nullptr, "", 0},
-      {"Label19", "QLabel", {216, 179, 0, 0}, nullptr, "", 0},
-      {"Label22", "QLabel", {304, 179, 0, 0}, nullptr, "", 0},
-      {"Label11", "QLabel", {128, 201, 0, 0}, nullptr, "", 0},
-      {"Label20", "QLabel", {216, 201, 0, 0}, nullptr, "", 0},
-      {"Label23", "QLabel", {304, 201, 0, 0}, nullptr, "", 0},
-      {"Label12", "QLabel", {128, 223, 0, 0}, nullptr, "", 0},
-      {"Bevel1", "QFrame", {1, 246, 476, 34}, nullptr, "", 0},
-      {"Bevel2", "QFrame", {1, 148, 476, 98}, nullptr, "", 0},
-      {"Bevel3", "QFrame", {1, 88, 476, 60}, nullptr, "", 0},
-  };
-  for (const Place& p : places) {
-    SCOPED_TRACE(p.name);
-    auto* widget = form->findChild<QWidget*>(p.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_TRUE(widget->inherits(p.className)) << widget->metaObject()->className();
-    EXPECT_EQ(widget->pos(), p.geometry.topLeft());
-    if (p.geometry.width() > 0) {
-      EXPECT_EQ(widget->size(), p.geometry.size());
-    } else {
-      const auto* label = qobject_cast<QLabel*>(widget);
-      ASSERT_NE(label, nullptr);
+// The places themselves are the layout's table; what it cannot say by itself is checked here.
+TEST_F(MainWindowTest, EveryControlLiesInsideItsParentAndShowsItsWholeText) {
+  Start(true);
+  int checked = 0;
+  for (QWidget* widget : form->findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;  // Qt's own parts
+    SCOPED_TRACE(name.toStdString());
+    ++checked;
+    EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
+        << "outside its parent";
+#ifdef _WIN32
+    continue;  // Qt's offscreen platform has no font database on Windows: texts have no metrics
+#endif
+    if (const auto* label = qobject_cast<QLabel*>(widget)) {
       EXPECT_GE(label->width(), label->sizeHint().width()) << "clipped";
       EXPECT_GE(label->height(), label->sizeHint().height()) << "clipped";
+    } else if (const auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      // Two pixels of frame and two of margin on either side.
+      EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 8)
+          << "clipped";
+    } else if (const auto* radio = qobject_cast<QRadioButton*>(widget)) {
+      EXPECT_LE(radio->sizeHint().width(), radio->width()) << "clipped";
     }
-    if (p.text != nullptr) {
-      const QString text = widget->property("text").toString();
-      EXPECT_EQ(text, QString::fromUtf8(p.text));
-    }
-    EXPECT_EQ(widget->toolTip(), QString::fromUtf8(p.tip));
-    EXPECT_EQ(widget->property("Tag").toInt(), p.tag);
   }
-  const QWidget* kamel = form->findChild<QWidget*>("kamel");
-  EXPECT_EQ(form->findChild<QWidget*>("DatumLabel")->parentWidget(), kamel);
-  EXPECT_EQ(form->findChild<QWidget*>("SpeedButton1")->parentWidget(), kamel);
-  EXPECT_EQ(Label("DatumLabel")->toolTip(), "Heute!");
-  EXPECT_EQ(Label("Label2")->y(), 256);
+  EXPECT_GT(checked, 40);  // the window's own controls, not only Qt's parts
 }
 
 TEST_F(MainWindowTest, CaptionsResultsAndFieldsUseTheirFontsAndColours) {

@@ -606,7 +606,7 @@ TEST_F(DeletingProfiles, AListedProfileWithoutASectionLosesOnlyItsIndexKey) {
 
 TEST_F(DeletingProfiles, TheNameIsLookedUpWithTheListsCaseRule) {
   Run(2, [&] {
-    DeleteProfile("MOSEL", dialog);
+    if (DeleteProfile("MOSEL", state, places)) dialog.RefillListBox();
     EXPECT_EQ(Entries(List()), (Names{"Default", "Rhein", "Saar"}));
     Click("Button1");
   });

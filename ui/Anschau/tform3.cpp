@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <memory>
 
+#include "profiles/profile_words.h"
 #include "ui/common/clock_text.h"
+#include "ui/common/modal_results.h"
+#include "ui/common/numeric_inputs.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
@@ -28,37 +32,56 @@ TForm3::TForm3(ProgramState& state, Seams seams, QWidget* parent)
   setFixedSize(kInnerWidth, kInnerHeight);
 }
 
-void TForm3::EnsureBuilt() {
-  if (panel1_ != nullptr) return;
-  panel1_ = MakePanel(this, "Panel1", QRect(0, 0, kInnerWidth, 181));
-  const QColor maroon(0x80, 0x00, 0x00);
-  MakeLabel(panel1_, "Label3", "Ereignis", 92, 12, 13, true);
-  MakeLabel(panel1_, "LabelZeit", "Uhrzeit", 102, 34, 12, false, nullptr, "Startzeitpunkt");
-  label5_ = MakeLabel(panel1_, "Label5", "Label5", 168, 34, 13, true, &maroon);
-  MakeLabel(panel1_, "Label10", "+", 214, 34, 12, false, nullptr, "Startzeitpunkt");
-  label11_ = MakeLabel(panel1_, "Label11", "Lab", 224, 34, 13, true, &maroon);
-  MakeLabel(panel1_, "Label12", "Jetzt", 115, 53, 12, false, nullptr, "Startzeitpunkt");
-  label13_ = MakeLabel(panel1_, "Label13", "Label13", 168, 53, 13, true, &maroon);
-  MakeLabel(panel1_, "Labelwo", "von wo", 103, 72, 12, false, nullptr, "Startpunkt");
-  label7_ = MakeLabel(panel1_, "Label7", "Label7", 168, 71, 13, true, &maroon);
-  MakeLabel(panel1_, "Label4", "Berechnung", 71, 104, 13, true);
-  MakeLabel(panel1_, "GLabel", "Strömungsgeschw. normal", 14, 126, 12, false);
-  label6_ = MakeLabel(panel1_, "Label6", "Label6", 168, 126, 13, true, &maroon);
-  MakeLabel(panel1_, "Label1", "min", 121, 144, 12, false);
-  label8_ = MakeLabel(panel1_, "Label8", "Label8", 168, 144, 13, true, &maroon);
-  MakeLabel(panel1_, "Label2", "max", 120, 162, 12, false);
-  label9_ = MakeLabel(panel1_, "Label9", "Label9", 168, 162, 13, true, &maroon);
+struct TForm3::Controls {
+  QFrame* panel1 = nullptr;
+  QFrame* panel2 = nullptr;
+  QFrame* panel3 = nullptr;
+  QLabel* label5 = nullptr;   // start time (the stored numbers: kNumericInputs)
+  QLabel* label13 = nullptr;  // end time
+  QLabel* label14 = nullptr;  // profile title
+  QLabel* label15 = nullptr;  // date and time, or "Standard!"
+  QPushButton* button1 = nullptr;
+};
 
-  panel3_ = MakePanel(this, "Panel3", QRect(0, 181, kInnerWidth, 41));
-  const QColor blue(0x00, 0x00, 0xFF);
-  label14_ = MakeLabel(panel3_, "Label14", "Label14", 96, 2, 16, true, &blue);
-  label15_ = MakeLabel(panel3_, "Label15", "Label15", 96, 18, 16, true, &blue);
+TForm3::~TForm3() = default;
 
-  panel2_ = MakePanel(this, "Panel2", QRect(0, 222, kInnerWidth, 41));
-  button1_ = new QPushButton("&Ende", panel2_);
-  button1_->setObjectName("Button1");
-  button1_->setGeometry(0, 0, kInnerWidth, 41);
-  connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
+void TForm3::EnsureBuilt() { Ui(); }
+
+TForm3::Controls& TForm3::Ui() {
+  if (ui_ == nullptr) Build();
+  return *ui_;
+}
+
+void TForm3::Build() {
+  ui_ = std::make_unique<Controls>();
+  Controls& ui = *ui_;
+  ui.panel1 = MakePanel(this, "Panel1", QRect(0, 0, kInnerWidth, 181));
+  MakeLabel(ui.panel1, "Label3", "Ereignis", 92, 12, 13, true);
+  MakeLabel(ui.panel1, "LabelZeit", "Uhrzeit", 102, 34, 12, false, nullptr, "Startzeitpunkt");
+  ui.label5 = MakeLabel(ui.panel1, "Label5", "Label5", 168, 34, 13, true, &kMaroon);
+  MakeLabel(ui.panel1, "Label10", "+", 214, 34, 12, false, nullptr, "Startzeitpunkt");
+  MakeLabel(ui.panel1, "Label11", "Lab", 224, 34, 13, true, &kMaroon);
+  MakeLabel(ui.panel1, "Label12", "Jetzt", 115, 53, 12, false, nullptr, "Startzeitpunkt");
+  ui.label13 = MakeLabel(ui.panel1, "Label13", "Label13", 168, 53, 13, true, &kMaroon);
+  MakeLabel(ui.panel1, "Labelwo", "von wo", 103, 72, 12, false, nullptr, "Startpunkt");
+  MakeLabel(ui.panel1, "Label7", "Label7", 168, 71, 13, true, &kMaroon);
+  MakeLabel(ui.panel1, "Label4", "Berechnung", 71, 104, 13, true);
+  MakeLabel(ui.panel1, "GLabel", "Strömungsgeschw. normal", 14, 126, 12, false);
+  MakeLabel(ui.panel1, "Label6", "Label6", 168, 126, 13, true, &kMaroon);
+  MakeLabel(ui.panel1, "Label1", "min", 121, 144, 12, false);
+  MakeLabel(ui.panel1, "Label8", "Label8", 168, 144, 13, true, &kMaroon);
+  MakeLabel(ui.panel1, "Label2", "max", 120, 162, 12, false);
+  MakeLabel(ui.panel1, "Label9", "Label9", 168, 162, 13, true, &kMaroon);
+
+  ui.panel3 = MakePanel(this, "Panel3", QRect(0, 181, kInnerWidth, 41));
+  ui.label14 = MakeLabel(ui.panel3, "Label14", "Label14", 96, 2, 16, true, &kBlue);
+  ui.label15 = MakeLabel(ui.panel3, "Label15", "Label15", 96, 18, 16, true, &kBlue);
+
+  ui.panel2 = MakePanel(this, "Panel2", QRect(0, 222, kInnerWidth, 41));
+  ui.button1 = new QPushButton("&Ende", ui.panel2);
+  ui.button1->setObjectName("Button1");
+  ui.button1->setGeometry(0, 0, kInnerWidth, 41);
+  connect(ui.button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 
 void TForm3::setVisible(bool visible) {
@@ -69,17 +92,10 @@ void TForm3::setVisible(bool visible) {
 
 QLabel* TForm3::MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                           int pixelSize, bool bold, const QColor* color, const QString& tip) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);  // stored values are shown as they are, never as markup
-  label->setFont(SerifFont(pixelSize, bold));
-  if (color != nullptr) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, *color);
-    label->setPalette(palette);
-  }
+  const QFont font = SerifFont(pixelSize, bold);
+  auto* label = MakeTextLabel(parent, name, text, QPoint(left, top), &font);
+  if (color != nullptr) SetColor(label, QPalette::WindowText, *color);
   label->setToolTip(tip);
-  label->move(left, top);
   label->adjustSize();
   return label;
 }
@@ -95,7 +111,7 @@ void TForm3::Centre(QLabel* label) {
 }
 
 void TForm3::FormShow() {
-  EnsureBuilt();
+  Controls& ui = Ui();
   const std::string& name = state_.ChosenProfileName;
   const QString title = "Profil \"" + QString::fromStdString(name) + '"';
   setWindowTitle(title);
@@ -103,28 +119,27 @@ void TForm3::FormShow() {
   const auto read = [&](const char* key, std::string_view fallback) {
     return QString::fromStdString(file.ReadValue(name, key, fallback));
   };
-  SetValue(label6_, read("Normal", "5"));
-  SetValue(label8_, read("Min", "2"));
-  SetValue(label9_, read("Max", "6"));
-  SetValue(label7_, read("Von wo", "716,5"));
-  SetValue(label11_, read("Offset", "0") + " min");
-  SetValue(label13_, read("Vorgabezeit", ""));
-  SetValue(label5_, read("Von Zeit", ""));
-  SetValue(label14_, title);
-  if (name == "Default") {
-    SetValue(label15_, "Standard!");
+  for (const NumericInput& row : kNumericInputs) {
+    SetValue(ui.panel1->findChild<QLabel*>(row.viewerLabel),
+             read(row.key, row.fallback) + QLatin1String(row.viewerUnit));
+  }
+  SetValue(ui.label13, read("Vorgabezeit", ""));
+  SetValue(ui.label5, read("Von Zeit", ""));
+  SetValue(ui.label14, title);
+  if (name == kDefaultProfile) {
+    SetValue(ui.label15, "Standard!");
   } else {
     const std::string today = TodayText(seams_.clock);
     const std::string now = NowText(seams_.clock);
-    SetValue(label15_, read("Datum", today) + " / " + read("Zeit", now));
+    SetValue(ui.label15, read("Datum", today) + " / " + read("Zeit", now));
   }
-  Centre(label14_);
-  Centre(label15_);
+  Centre(ui.label14);
+  Centre(ui.label15);
 }
 
-void TForm3::Button1Click() { done(2); }
+void TForm3::Button1Click() { done(kModalCancel); }
 
-void TForm3::reject() { done(2); }
+void TForm3::reject() { done(kModalCancel); }
 
 void TForm3::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

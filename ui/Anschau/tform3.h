@@ -3,13 +3,12 @@
 // show reads the profile named by ChosenProfileName afresh from the profile file.
 
 #include <QDialog>
+#include <memory>
 
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
 
-class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace vantrosel {
 
@@ -17,6 +16,7 @@ class TForm3 : public QDialog {
   Q_OBJECT
  public:
   TForm3(ProgramState& state, Seams seams, QWidget* parent = nullptr);
+  ~TForm3() override;
 
   // Event handlers, bound to the window and the "&Ende" button.
   void FormShow();
@@ -43,19 +43,11 @@ class TForm3 : public QDialog {
   ProgramState& state_;
   Seams seams_;
 
-  QFrame* panel1_ = nullptr;
-  QFrame* panel2_ = nullptr;
-  QFrame* panel3_ = nullptr;
-  QLabel* label5_ = nullptr;   // start time
-  QLabel* label11_ = nullptr;  // added minutes
-  QLabel* label13_ = nullptr;  // end time
-  QLabel* label7_ = nullptr;   // start place
-  QLabel* label6_ = nullptr;   // expected speed
-  QLabel* label8_ = nullptr;   // minimum speed
-  QLabel* label9_ = nullptr;   // maximum speed
-  QLabel* label14_ = nullptr;  // profile title
-  QLabel* label15_ = nullptr;  // date and time, or "Standard!"
-  QPushButton* button1_ = nullptr;
+  // The controls; Ui() is the one way to them, and builds them on first use.
+  struct Controls;
+  Controls& Ui();
+  void Build();
+  std::unique_ptr<Controls> ui_;
 };
 
 }  // namespace vantrosel

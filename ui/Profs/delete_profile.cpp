@@ -2,34 +2,33 @@
 
 #include "profiles/ini_names.h"
 #include "profiles/profile_file.h"
-#include "ui/Profs/tform2.h"
+#include "profiles/profile_words.h"
 #include "ui/common/profile_access.h"
 
 namespace vantrosel {
 
-void DeleteProfile(const std::string& name, TForm2& dialog) {
-  if (name.empty()) return;
-  ProgramState& state = dialog.State();
+bool DeleteProfile(const std::string& name, ProgramState& state, const Places& places) {
+  if (name.empty()) return false;
   std::vector<std::string> index;
   try {
-    ProfileFile file = OpenProfileFile(state, dialog.SeamsInUse().places);
+    ProfileFile file = OpenProfileFile(state, places);
     // Section and index go together, so a failure cannot leave an index entry without its
     // profile or a profile the index no longer names. The index is the file's as it stands
     // now: what another copy of the program listed since the dialog opened stays listed.
     file.Edit([&](ProfileEdit& edit) {
       index.clear();
-      edit.ListKeys("Profile", index);
-      if (index.empty()) index.emplace_back("Default");
+      edit.ListKeys(kIndexSection, index);
+      if (index.empty()) index.emplace_back(kDefaultProfile);
       edit.RemoveSection(name);
       std::erase_if(index, [&](const std::string& listed) { return SameNameInFile(listed, name); });
       RewriteIndex(edit, index);
     });
   } catch (const ProfileWriteError&) {
-    return;
+    return false;
   }
-  if (index.empty()) index.emplace_back("Default");
+  if (index.empty()) index.emplace_back(kDefaultProfile);
   state.ProfileNames = std::move(index);
-  dialog.RefillListBox();
+  return true;
 }
 
 }  // namespace vantrosel

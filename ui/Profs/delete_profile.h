@@ -1,17 +1,17 @@
 #pragma once
-// Deleting one profile from the open profile dialog.
+// Deleting one profile from the profile file.
 
 #include <string>
 
+#include "ui/common/program_state.h"
+#include "ui/common/seams.h"
+
 namespace vantrosel {
 
-class TForm2;
-
-// Removes the profile's section and its index key from the profile file in one replacement,
-// keeping every other name the file lists then; ProfileNames becomes that index and the
-// dialog's list is refilled from it with nothing selected.
-// When the file cannot be written, nothing changes and nothing is said: the dialog stays
-// open as it was.
-void DeleteProfile(const std::string& name, TForm2& dialog);
+// Removes the profile's section and its index key from the profile file (state's
+// ProfileFileName, resolved by places) in one replacement, keeping every other name the file
+// lists then; ProfileNames becomes that index. True when the file was changed. When it cannot
+// be written, nothing changes and nothing is said.
+bool DeleteProfile(const std::string& name, ProgramState& state, const Places& places);
 
 }  // namespace vantrosel

@@ -8,9 +8,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 
 #include "core/text.h"
 #include "profiles/profile_names.h"
+#include "profiles/profile_words.h"
+#include "profiles/text_encoding.h"
 #include "ui/Profs/delete_profile.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
@@ -21,7 +24,11 @@ namespace {
 constexpr int kPanel2Width = 121;
 constexpr int kItemHeight = 16;
 
-char FoldAZ(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The file's own letter fold, held to ASCII: a byte of a UTF-8 sequence stays as it is.
+char FoldAZ(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x80 ? static_cast<char>(FoldWindows1252Byte(byte)) : c;
+}
 
 bool SameNameAZ(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -83,57 +90,87 @@ TForm2::TForm2(ProgramState& state, Seams seams, QWidget* parent)
   resize(215 + kPanel2Width, 233);
 }
 
-void TForm2::EnsureBuilt() {
-  if (panel2_ != nullptr) return;
-  panel2_ = MakePanel(this, "Panel2");
-  button1_ = MakeButton("Button1", "&Ok", "jetzt aber", 12);
-  button1_->setProperty("Tag", 1);
-  button2_ = MakeButton("Button2", "&Abbrechen", "nix machen", 52);
-  button2_->setProperty("Tag", 2);
-  button5_ = MakeButton("Button5", "&Schau an", QString(), 108);
-  button3_ = MakeButton("Button3", "&Neu", "neues Profil erzeugen", 148);
-  button4_ = MakeButton("Button4", "&Löschen", "Profil löschen", 188);
+struct TForm2::Controls {
+  QFrame* panel2 = nullptr;
+  QFrame* panel3 = nullptr;
+  QFrame* panel1 = nullptr;
+  QPushButton* button1 = nullptr;
+  QPushButton* button2 = nullptr;
+  QPushButton* button3 = nullptr;
+  QPushButton* button4 = nullptr;
+  QPushButton* button5 = nullptr;
+  QLabel* label1 = nullptr;
+  QLabel* label2 = nullptr;
+  QLineEdit* edit1 = nullptr;
+  QListWidget* listBox1 = nullptr;
+};
 
-  panel3_ = MakePanel(this, "Panel3");
-  panel1_ = MakePanel(panel3_, "Panel1");
-  label1_ = new QLabel("Profil:", panel1_);
-  label1_->setObjectName("Label1");
-  label1_->move(8, 12);
-  label1_->adjustSize();
-  label2_ = new QLabel("Label2", panel1_);
-  label2_->setObjectName("Label2");
-  label2_->setTextFormat(Qt::PlainText);  // a profile name is never markup
-  label2_->setToolTip("ausgewähltes Profil");
-  label2_->move(64, 12);
-  label2_->adjustSize();
-  edit1_ = new QLineEdit("Edit1", panel1_);
-  edit1_->setObjectName("Edit1");
-  edit1_->setToolTip("Name des neuen Profils");
-  edit1_->setAccessibleName("Profil:");
-  edit1_->setGeometry(52, 8, 153, 24);
-  IgnoreAltLetters(edit1_);
-  edit1_->hide();
-  listBox1_ = new ProfileList(panel3_);
-  listBox1_->setObjectName("ListBox1");
-  listBox1_->setAccessibleName("Profile");
-  listBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
-  listBox1_->setUniformItemSizes(true);
+TForm2::~TForm2() = default;
 
-  setTabOrder(button1_, button2_);
-  setTabOrder(button2_, button3_);
-  setTabOrder(button3_, button4_);
-  setTabOrder(button4_, button5_);
-  setTabOrder(button5_, edit1_);
-  setTabOrder(edit1_, listBox1_);
+TForm2::Controls& TForm2::Ui() {
+  if (ui_ == nullptr) Build();
+  return *ui_;
+}
 
-  connect(button1_, &QPushButton::clicked, this, [this] { Button2Click(button1_); });
-  connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(button2_); });
-  connect(button3_, &QPushButton::clicked, this, &TForm2::Button3Click);
-  connect(button4_, &QPushButton::clicked, this, &TForm2::Button4Click);
-  connect(button5_, &QPushButton::clicked, this, &TForm2::Button5Click);
-  connect(listBox1_, &QListWidget::itemSelectionChanged, this, &TForm2::ListBox1Click);
+void TForm2::EnsureBuilt() { Ui(); }
+QListWidget* TForm2::ListBox1() { return Ui().listBox1; }
+QLineEdit* TForm2::Edit1() { return Ui().edit1; }
+QLabel* TForm2::Label2() { return Ui().label2; }
+
+void TForm2::Build() {
+  ui_ = std::make_unique<Controls>();
+  Controls& ui = *ui_;
+  ui.panel2 = MakePanel(this, "Panel2");
+  ui.button1 = MakeButton("Button1", "&Ok", "jetzt aber", 12);
+  ui.button1->setProperty("Tag", kModalOk);
+  ui.button2 = MakeButton("Button2", "&Abbrechen", "nix machen", 52);
+  ui.button2->setProperty("Tag", kModalCancel);
+  ui.button5 = MakeButton("Button5", "&Schau an", QString(), 108);
+  ui.button3 = MakeButton("Button3", "&Neu", "neues Profil erzeugen", 148);
+  ui.button4 = MakeButton("Button4", "&Löschen", "Profil löschen", 188);
+
+  ui.panel3 = MakePanel(this, "Panel3");
+  ui.panel1 = MakePanel(ui.panel3, "Panel1");
+  ui.label1 = new QLabel("Profil:", ui.panel1);
+  ui.label1->setObjectName("Label1");
+  ui.label1->move(8, 12);
+  ui.label1->adjustSize();
+  ui.label2 = new QLabel("Label2", ui.panel1);
+  ui.label2->setObjectName("Label2");
+  ui.label2->setTextFormat(Qt::PlainText);  // a profile name is never markup
+  ui.label2->setToolTip("ausgewähltes Profil");
+  ui.label2->move(64, 12);
+  ui.label2->adjustSize();
+  ui.edit1 = new QLineEdit("Edit1", ui.panel1);
+  ui.edit1->setObjectName("Edit1");
+  ui.edit1->setToolTip("Name des neuen Profils");
+  ui.edit1->setAccessibleName("Profil:");
+  ui.edit1->setGeometry(52, 8, 153, 24);
+  IgnoreAltLetters(ui.edit1);
+  ui.edit1->hide();
+  ui.listBox1 = new ProfileList(ui.panel3);
+  ui.listBox1->setObjectName("ListBox1");
+  ui.listBox1->setAccessibleName("Profile");
+  ui.listBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ui.listBox1->setUniformItemSizes(true);
+
+  setTabOrder(ui.button1, ui.button2);
+  setTabOrder(ui.button2, ui.button3);
+  setTabOrder(ui.button3, ui.button4);
+  setTabOrder(ui.button4, ui.button5);
+  setTabOrder(ui.button5, ui.edit1);
+  setTabOrder(ui.edit1, ui.listBox1);
+
+  connect(ui.button1, &QPushButton::clicked, this,
+          [this, button = ui.button1] { Button2Click(button); });
+  connect(ui.button2, &QPushButton::clicked, this,
+          [this, button = ui.button2] { Button2Click(button); });
+  connect(ui.button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+  connect(ui.button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+  connect(ui.button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+  connect(ui.listBox1, &QListWidget::itemSelectionChanged, this, &TForm2::ListBox1Click);
   // A click on the entry that is already selected also leaves new-name entry.
-  connect(listBox1_, &QListWidget::itemClicked, this, &TForm2::ListBox1Click);
+  connect(ui.listBox1, &QListWidget::itemClicked, this, &TForm2::ListBox1Click);
 
   LayOut();
 }
@@ -146,7 +183,7 @@ void TForm2::setVisible(bool visible) {
 
 QPushButton* TForm2::MakeButton(const char* name, const QString& text, const QString& tip,
                                 int top) {
-  auto* button = new QPushButton(text, panel2_);
+  auto* button = new QPushButton(text, ui_->panel2);
   button->setObjectName(name);
   button->setToolTip(tip);
   // Enter means nothing in this dialog: no button becomes the default.
@@ -159,25 +196,25 @@ QPushButton* TForm2::MakeButton(const char* name, const QString& text, const QSt
 void TForm2::SetViewer(QDialog* viewer) { viewer_ = viewer; }
 
 void TForm2::FormShow() {
-  EnsureBuilt();
-  button3_->hide();
-  button4_->hide();
-  edit1_->clear();
-  edit1_->hide();
-  label2_->clear();
-  label2_->adjustSize();
+  Controls& ui = Ui();
+  ui.button3->hide();
+  ui.button4->hide();
+  ui.edit1->clear();
+  ui.edit1->hide();
+  ui.label2->clear();
+  ui.label2->adjustSize();
   RefillListBox();
   switch (state_.ProfileDialogMode) {
-    case 0:
+    case kProfileLoad:
       setWindowTitle("Profil laden");
       break;
-    case 1:
+    case kProfileSave:
       setWindowTitle("Profil speichern");
-      button3_->show();
+      ui.button3->show();
       break;
-    case 2:
+    case kProfileEdit:
       setWindowTitle("Profil bearbeiten");
-      button4_->show();
+      ui.button4->show();
       break;
     default:
       break;
@@ -185,47 +222,47 @@ void TForm2::FormShow() {
 }
 
 void TForm2::FormHide() {
-  EnsureBuilt();
-  button3_->hide();
-  button4_->hide();
-  listBox1_->clear();
+  Controls& ui = Ui();
+  ui.button3->hide();
+  ui.button4->hide();
+  ui.listBox1->clear();
 }
 
 void TForm2::ListBox1Click() {
-  EnsureBuilt();
+  Controls& ui = Ui();
   const std::string selected = SelectedName();
   if (selected.empty()) return;
-  label2_->setText(QString::fromStdString(selected));
-  label2_->adjustSize();
+  ui.label2->setText(QString::fromStdString(selected));
+  ui.label2->adjustSize();
   LeaveNewNameEntry();
 }
 
 void TForm2::Button3Click() {
-  EnsureBuilt();
-  label2_->clear();
-  label2_->adjustSize();
-  edit1_->clear();
-  edit1_->show();
-  edit1_->setFocus();
+  Controls& ui = Ui();
+  ui.label2->clear();
+  ui.label2->adjustSize();
+  ui.edit1->clear();
+  ui.edit1->show();
+  ui.edit1->setFocus();
 }
 
 void TForm2::Button2Click(QObject* sender) {
-  EnsureBuilt();
-  const int tag = sender != nullptr ? sender->property("Tag").toInt() : 1;
-  if (tag == 2) {
+  Controls& ui = Ui();
+  const int tag = sender != nullptr ? sender->property("Tag").toInt() : kModalOk;
+  if (tag == kModalCancel) {
     state_.ChosenProfileName.clear();
     done(kModalCancel);
     return;
   }
-  if (state_.ProfileDialogMode == 2) {
+  if (state_.ProfileDialogMode == kProfileEdit) {
     done(kModalOk);
     return;
   }
   const std::string selected = SelectedName();
   Messages& messages = seams_.messages;
-  if (edit1_->isHidden() && !selected.empty()) {
+  if (ui.edit1->isHidden() && !selected.empty()) {
     // A hand-edited index may list its own section; saving there would wreck the index.
-    if (state_.ProfileDialogMode == 1 && IsIndexSectionName(selected)) {
+    if (state_.ProfileDialogMode == kProfileSave && IsIndexSectionName(selected)) {
       messages.Inform(QString::fromStdString(ProfileNameProblem(selected)));
       return;
     }
@@ -237,7 +274,7 @@ void TForm2::Button2Click(QObject* sender) {
   // land on a listed profile nor be stored under a name that does not read back.
   const std::string typed = TypedName();
   const std::string name = StoredProfileName(typed);
-  if (name.empty() || state_.ProfileDialogMode != 1) {
+  if (name.empty() || state_.ProfileDialogMode != kProfileSave) {
     messages.Inform("nicht ausgewählt");
     return;
   }
@@ -246,7 +283,7 @@ void TForm2::Button2Click(QObject* sender) {
   if (const std::string problem = ProfileNameProblem(typed, encoding); !problem.empty()) {
     // The typed text stays, so the user can correct it.
     messages.Inform(QString::fromStdString(problem));
-    edit1_->setFocus();
+    ui.edit1->setFocus();
     return;
   }
   // Whatever the file would take for a listed name is that profile, umlauts in either case
@@ -267,24 +304,23 @@ void TForm2::Button2Click(QObject* sender) {
 }
 
 void TForm2::Button4Click() {
-  EnsureBuilt();
   state_.ChosenProfileName = SelectedName();
   if (state_.ChosenProfileName.empty()) {
     seams_.messages.Inform("Keine Auswahl getroffen");
     return;
   }
-  if (state_.ChosenProfileName == "Default") {
+  if (state_.ChosenProfileName == kDefaultProfile) {
     seams_.messages.Inform("Standard kann nicht gelöscht werden");
     state_.ChosenProfileName.clear();
     return;
   }
-  DeleteProfile(state_.ChosenProfileName, *this);
+  if (DeleteProfile(state_.ChosenProfileName, state_, seams_.places)) RefillListBox();
 }
 
 void TForm2::Button5Click() {
-  EnsureBuilt();
+  Controls& ui = Ui();
   state_.ChosenProfileName.clear();
-  if (edit1_->isVisible()) {
+  if (ui.edit1->isVisible()) {
     const std::string name = StoredProfileName(TypedName());
     if (!name.empty() && IndexOfStoredName(state_.ProfileNames, name) >= 0) {
       state_.ChosenProfileName = name;
@@ -299,8 +335,8 @@ void TForm2::Button5Click() {
 }
 
 void TForm2::RefillListBox() {
-  EnsureBuilt();
-  listBox1_->clear();
+  Controls& ui = Ui();
+  ui.listBox1->clear();
   QStringList names;
   for (const std::string& name : state_.ProfileNames) names << QString::fromStdString(name);
   const QCollator collator = ListCollator();
@@ -308,34 +344,39 @@ void TForm2::RefillListBox() {
     return ListsBefore(collator, a, b);
   });
   for (const QString& name : names) {
-    auto* item = new QListWidgetItem(name, listBox1_);
+    auto* item = new QListWidgetItem(name, ui.listBox1);
     item->setSizeHint(QSize(0, kItemHeight));
   }
 }
 
 void TForm2::AddSorted(const QString& name) {
+  const Controls& ui = Ui();
   const QCollator collator = ListCollator();
   int row = 0;
-  while (row < listBox1_->count() && !ListsBefore(collator, name, listBox1_->item(row)->text())) {
+  while (row < ui.listBox1->count() &&
+         !ListsBefore(collator, name, ui.listBox1->item(row)->text())) {
     ++row;
   }
   auto* item = new QListWidgetItem(name);
   item->setSizeHint(QSize(0, kItemHeight));
-  listBox1_->insertItem(row, item);
+  ui.listBox1->insertItem(row, item);
 }
 
 void TForm2::LeaveNewNameEntry() {
-  edit1_->clear();
-  edit1_->hide();
+  const Controls& ui = Ui();
+  ui.edit1->clear();
+  ui.edit1->hide();
 }
 
-std::string TForm2::SelectedName() const {
-  const QList<QListWidgetItem*> selected = listBox1_->selectedItems();
+std::string TForm2::SelectedName() {
+  const Controls& ui = Ui();
+  const QList<QListWidgetItem*> selected = ui.listBox1->selectedItems();
   return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
 }
 
-std::string TForm2::TypedName() const {
-  return CutToCharacters(edit1_->text().toStdString(), kMaxTextCharacters);
+std::string TForm2::TypedName() {
+  const Controls& ui = Ui();
+  return CutToCharacters(ui.edit1->text().toStdString(), kMaxTextCharacters);
 }
 
 void TForm2::reject() { done(kModalCancel); }
@@ -372,13 +413,14 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::LayOut() {
-  if (panel2_ == nullptr) return;  // nothing to place before the first show
+  if (ui_ == nullptr) return;  // nothing to place before the first show
+  const Controls& ui = *ui_;
   // Panel2 keeps its width at the right edge; Panel3 and the list box take the rest.
   const int left = std::max(0, width() - kPanel2Width);
-  panel2_->setGeometry(left, 0, kPanel2Width, height());
-  panel3_->setGeometry(0, 0, left, height());
-  panel1_->setGeometry(1, 1, std::max(0, left - 2), 44);
-  listBox1_->setGeometry(1, 45, std::max(0, left - 2), std::max(0, height() - 46));
+  ui.panel2->setGeometry(left, 0, kPanel2Width, height());
+  ui.panel3->setGeometry(0, 0, left, height());
+  ui.panel1->setGeometry(1, 1, std::max(0, left - 2), 44);
+  ui.listBox1->setGeometry(1, 45, std::max(0, left - 2), std::max(0, height() - 46));
 }
 
 }  // namespace vantrosel

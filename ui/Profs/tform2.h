@@ -1,26 +1,22 @@
 #pragma once
 // The profile dialog: load, save (with a new name) and edit (delete, view) profiles.
-// One modal run per profile action; exec() gives 1 for OK and 2 for Cancel or any other close.
+// One modal run per profile action; exec() gives kModalOk, or kModalCancel for any other close.
 
 #include <QDialog>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/common/modal_results.h"
 #include "ui/common/program_state.h"
 #include "ui/common/seams.h"
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace vantrosel {
-
-// The two results a run ends with; 0 keeps the dialog open.
-inline constexpr int kModalOk = 1;
-inline constexpr int kModalCancel = 2;
 
 // Looks name up in the profile list: the letters A-Z match in either case, every other
 // character (umlauts included) exactly. The index of the first match, or -1.
@@ -30,6 +26,7 @@ class TForm2 : public QDialog {
   Q_OBJECT
  public:
   TForm2(ProgramState& state, Seams seams, QWidget* parent = nullptr);
+  ~TForm2() override;
   // The viewer that "&Schau an" shows modally.
   void SetViewer(QDialog* viewer);
 
@@ -38,7 +35,7 @@ class TForm2 : public QDialog {
   void FormHide();
   void ListBox1Click();
   void Button3Click();
-  void Button2Click(QObject* sender);  // "&Ok" (Tag 1) and "&Abbrechen" (Tag 2)
+  void Button2Click(QObject* sender);  // "&Ok" and "&Abbrechen", their Tags their results
   void Button4Click();
   void Button5Click();
 
@@ -46,24 +43,12 @@ class TForm2 : public QDialog {
   // selected afterwards.
   void RefillListBox();
 
-  ProgramState& State() { return state_; }
-  const Seams& SeamsInUse() const { return seams_; }
-
   // The controls are built on the first show, since the dialog waits hidden from program
-  // start; the handlers and these accessors build them too when called earlier.
+  // start; EnsureBuilt and the accessors build them when called earlier.
   void EnsureBuilt();
-  QListWidget* ListBox1() {
-    EnsureBuilt();
-    return listBox1_;
-  }
-  QLineEdit* Edit1() {
-    EnsureBuilt();
-    return edit1_;
-  }
-  QLabel* Label2() {
-    EnsureBuilt();
-    return label2_;
-  }
+  QListWidget* ListBox1();
+  QLineEdit* Edit1();
+  QLabel* Label2();
 
   void setVisible(bool visible) override;
 
@@ -78,31 +63,24 @@ class TForm2 : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, int top);
+  class QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, int top);
   void AddSorted(const QString& name);
   void LeaveNewNameEntry();
   void LayOut();
   // The selected entry's text, or empty when nothing is selected.
-  std::string SelectedName() const;
+  std::string SelectedName();
   // The typed name as the dialog takes it: at most 255 characters.
-  std::string TypedName() const;
+  std::string TypedName();
 
   ProgramState& state_;
   Seams seams_;
   QDialog* viewer_ = nullptr;
 
-  QFrame* panel2_ = nullptr;
-  QFrame* panel3_ = nullptr;
-  QFrame* panel1_ = nullptr;
-  QPushButton* button1_ = nullptr;
-  QPushButton* button2_ = nullptr;
-  QPushButton* button3_ = nullptr;
-  QPushButton* button4_ = nullptr;
-  QPushButton* button5_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
-  QListWidget* listBox1_ = nullptr;
+  // The controls; Ui() is the one way to them, and builds them on first use.
+  struct Controls;
+  Controls& Ui();
+  void Build();
+  std::unique_ptr<Controls> ui_;
 };
 
 }  // namespace vantrosel

@@ -19,8 +19,11 @@
 #include "core/clock_time.h"
 #include "core/decimal.h"
 #include "core/drift.h"
+#include "profiles/profile_words.h"
+#include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
+#include "ui/common/numeric_inputs.h"
 #include "ui/common/spin_button.h"
 #include "ui/common/widget_parts.h"
 
@@ -31,29 +34,6 @@ int TagOf(const QObject* sender) { return sender != nullptr ? sender->property("
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string TextOf(const QLabel* label) { return label->text().toStdString(); }
-
-struct SpinTarget {
-  std::unique_ptr<TWerte>* werte;
-  std::int32_t step;
-  std::uint8_t decimals;
-};
-
-SpinTarget SpinTargetOf(ProgramState& state, int tag) {
-  switch (tag) {
-    case 1:
-      return {&state.NormWerte, 5, 1};
-    case 2:
-      return {&state.MinWerte, 5, 1};
-    case 3:
-      return {&state.MaxWerte, 5, 1};
-    case 4:
-      return {&state.WoWerte, 1, 1};
-    case 5:
-      return {&state.OffsetWerte, 1, 0};
-    default:
-      return {nullptr, 0, 0};
-  }
-}
 
 // Screen readers see the main window as a frame with its title, not as an anonymous panel.
 QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
@@ -75,48 +55,48 @@ TForm1::TForm1(ProgramState& state, Seams seams, QWidget* parent)
   InstallPartsAccessibility();
   BuildLayout();
   ConnectHandlers();
-  timer1_->start();
+  ui_->timer1->start();
   FormCreate();
   // What screen readers tell of the spin buttons' values: the bounded values' limits and steps.
-  for (SpinButton* spin : {spinButton1_, spinButton2_, spinButton3_, spinButton4_, spinButton5_}) {
-    const SpinTarget target = SpinTargetOf(state_, TagOf(spin));
-    if (target.werte == nullptr || !*target.werte) continue;
-    const double unit = target.decimals == 1 ? 10.0 : 1.0;
-    spin->SetValueRange((*target.werte)->Lower / unit, (*target.werte)->Upper / unit,
-                        target.step / unit);
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    const NumericInput& row = kNumericInputs[i];
+    const std::unique_ptr<TWerte>& werte = state_.*row.werte;
+    if (!werte) continue;
+    const double unit = row.decimals == 1 ? 10.0 : 1.0;
+    ui_->numericSpins[i]->SetValueRange(werte->Lower / unit, werte->Upper / unit, row.step / unit);
   }
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers() {
-  connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  for (QLineEdit* edit : {editwo_, editnorm_, editmin_, editmax_, edit1_}) {
+  connect(ui_->timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  for (QLineEdit* edit : ui_->numericEdits) {
     connect(edit, &QLineEdit::textChanged, this, [this, edit] { editnormChange(edit); });
   }
-  for (QLineEdit* edit : {editzeit_, zeitvorgabeedit_}) {
+  for (QLineEdit* edit : {ui_->editzeit, ui_->zeitvorgabeedit}) {
     connect(edit, &QLineEdit::textChanged, this, [this, edit] { editzeitChange(edit); });
   }
   // Like a click: only a change to checked counts, by the user or by the program.
-  connect(radiojetzt_, &QRadioButton::toggled, this, [this](bool checked) {
+  connect(ui_->radiojetzt, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) jetztClick();
   });
-  connect(radiofest_, &QRadioButton::toggled, this, [this](bool checked) {
+  connect(ui_->radiofest, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) festClick();
   });
   for (const char* name : {"LabelZeit", "Labelwo", "GLabel", "Label1"}) {
     auto* label = findChild<CaptionLabel*>(name);
     connect(label, &CaptionLabel::clicked, this, [this, label] { Label1Click(label); });
   }
-  for (SpinButton* spin : {spinButton1_, spinButton2_, spinButton3_, spinButton4_, spinButton5_}) {
+  for (SpinButton* spin : ui_->numericSpins) {
     connect(spin, &SpinButton::downClick, this, [this, spin] { SpinButton1DownClick(spin); });
     connect(spin, &SpinButton::upClick, this, [this, spin] { SpinButton1UpClick(spin); });
   }
-  connect(speedButton1_, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-  connect(speedButton2_, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-  connect(speedButton3_, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-  connect(speedButton4_, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-  connect(speedButton5_, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+  connect(ui_->speedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(ui_->speedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+  connect(ui_->speedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+  connect(ui_->speedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+  connect(ui_->speedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
   // The keys people try first, each running its tool button's handler.
   const std::pair<Qt::Key, void (TForm1::*)()> shortcuts[] = {
       {Qt::Key_P, &TForm1::SpeedButton2Click},
@@ -127,8 +107,8 @@ void TForm1::ConnectHandlers() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
             handler);
   }
-  for (QLineEdit* edit :
-       {editzeit_, editwo_, editnorm_, editmin_, editmax_, edit1_, zeitvorgabeedit_}) {
+  for (QLineEdit* edit : {ui_->editzeit, ui_->editwo, ui_->editnorm, ui_->editmin, ui_->editmax,
+                          ui_->edit1, ui_->zeitvorgabeedit}) {
     IgnoreAltLetters(edit);
   }
 }
@@ -140,34 +120,34 @@ void TForm1::FormCreate() {
   state_.OffsetWerte = std::make_unique<TWerte>(0, 0, 200);
   state_.WoWerte = std::make_unique<TWerte>(7164, 0, 10000);
   state_.DriftInputs.StartMinutes = 0;
-  LoadProfile("Default");
+  LoadProfile(std::string(kDefaultProfile));
   state_.LoadedProfileDate.clear();
   state_.LoadedProfileTime.clear();
-  radiofest_->setChecked(false);
-  radiojetzt_->setChecked(true);
+  ui_->radiofest->setChecked(false);
+  ui_->radiojetzt->setChecked(true);
   const QTime now = seams_.clock.Now().time();
   state_.StartupTimeText = ClockTimeText(now);
-  zeitvorgabeedit_->setText(QString::fromStdString(state_.StartupTimeText));
-  zeitvorgabeedit_->setEnabled(false);
-  zeitvorgabeedit_->update();
-  state_.DriftInputs.UseNow = radiojetzt_->isChecked();
-  for (QLineEdit* edit : {editnorm_, editmax_, editmin_, editwo_, edit1_}) editnormChange(edit);
+  ui_->zeitvorgabeedit->setText(QString::fromStdString(state_.StartupTimeText));
+  ui_->zeitvorgabeedit->setEnabled(false);
+  ui_->zeitvorgabeedit->update();
+  state_.DriftInputs.UseNow = ui_->radiojetzt->isChecked();
+  for (QLineEdit* edit : ui_->numericEdits) editnormChange(edit);
   Timer1Timer();
-  editzeit_->setText(zeitjetzt_->text());
-  state_.DriftInputs.StartMinutes = ParseClockTime(TextOf(editzeit_));
-  state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(zeitjetzt_));
-  ShowProfileCaption("Default", true);
+  ui_->editzeit->setText(ui_->zeitjetzt->text());
+  state_.DriftInputs.StartMinutes = ParseClockTime(TextOf(ui_->editzeit));
+  state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(ui_->zeitjetzt));
+  ShowProfileCaption(std::string(kDefaultProfile), true);
 }
 
 void TForm1::Timer1Timer() {
   const QTime time = seams_.clock.Now().time();
-  SetFittedText(zeitjetzt_, QString::fromStdString(ClockTimeText(time)));
-  state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(zeitjetzt_));
+  SetFittedText(ui_->zeitjetzt, QString::fromStdString(ClockTimeText(time)));
+  state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(ui_->zeitjetzt));
   const QDate today = seams_.clock.Now().date();
-  SetFittedText(datumLabel_, QString::fromStdString(LongDateText(today)));
+  SetFittedText(ui_->datumLabel, QString::fromStdString(LongDateText(today)));
   // Right-aligned: a long weekday and month move the date to the left.
   placedOuterWidth_ = OuterWidth();
-  datumLabel_->move(placedOuterWidth_ - datumLabel_->width() - 10, datumLabel_->y());
+  ui_->datumLabel->move(placedOuterWidth_ - ui_->datumLabel->width() - 10, ui_->datumLabel->y());
   Recalculate();
 }
 
@@ -204,8 +184,8 @@ void TForm1::FollowOuterWidth() {
   const int width = OuterWidth();
   if (width == placedOuterWidth_) return;
   placedOuterWidth_ = width;
-  datumLabel_->move(width - datumLabel_->width() - 10, datumLabel_->y());
-  label2_->move((width - label2_->width()) / 2, label2_->y());
+  ui_->datumLabel->move(width - ui_->datumLabel->width() - 10, ui_->datumLabel->y());
+  ui_->label2->move((width - ui_->label2->width()) / 2, ui_->label2->y());
 }
 
 void TForm1::Recalculate() {
@@ -213,49 +193,27 @@ void TForm1::Recalculate() {
   auto show = [](QLabel* label, const std::string& text) {
     SetFittedText(label, QString::fromStdString(text));
   };
-  show(label12_, result.ElapsedText);
-  show(label10_, result.Rows[0].DistanceText);
-  show(label11_, result.Rows[0].PositionText);
-  show(label19_, result.Rows[1].DistanceText);
-  show(label20_, result.Rows[1].PositionText);
-  show(label22_, result.Rows[2].DistanceText);
-  show(label23_, result.Rows[2].PositionText);
+  show(ui_->label12, result.ElapsedText);
+  show(ui_->label10, result.Rows[0].DistanceText);
+  show(ui_->label11, result.Rows[0].PositionText);
+  show(ui_->label19, result.Rows[1].DistanceText);
+  show(ui_->label20, result.Rows[1].PositionText);
+  show(ui_->label22, result.Rows[2].DistanceText);
+  show(ui_->label23, result.Rows[2].PositionText);
 }
 
 void TForm1::editnormChange(QObject* sender) {
   const auto* edit = qobject_cast<const QLineEdit*>(sender);
   if (edit == nullptr) return;
-  const int tag = TagOf(sender);
-  const std::uint8_t decimals = tag == 5 ? 0 : 1;
-  const std::int32_t value = ParseDecimal(TextOf(edit), decimals);
+  const NumericInput* row = NumericInputOfTag(TagOf(sender));
+  if (row == nullptr) return;
+  const std::int32_t value = ParseDecimal(TextOf(edit), row->decimals);
   if (value < 0) {
     seams_.messages.Inform("falscher Wert");
     return;
   }
-  DriftInputs& inputs = state_.DriftInputs;
-  auto store = [value](std::int32_t& input, std::unique_ptr<TWerte>& werte) {
-    input = value;
-    if (werte) werte->Value = value;
-  };
-  switch (tag) {
-    case 1:
-      store(inputs.StartPlace, state_.WoWerte);
-      break;
-    case 2:
-      store(inputs.SpeedNormal, state_.NormWerte);
-      break;
-    case 3:
-      store(inputs.SpeedMin, state_.MinWerte);
-      break;
-    case 4:
-      store(inputs.SpeedMax, state_.MaxWerte);
-      break;
-    case 5:
-      store(inputs.AddedMinutes, state_.OffsetWerte);
-      break;
-    default:
-      break;
-  }
+  state_.DriftInputs.*row->input = value;
+  if (const std::unique_ptr<TWerte>& werte = state_.*row->werte) werte->Value = value;
   Recalculate();
 }
 
@@ -282,15 +240,15 @@ void TForm1::editzeitChange(QObject* sender) {
 
 void TForm1::jetztClick() {
   state_.DriftInputs.UseNow = true;
-  zeitvorgabeedit_->setEnabled(false);
-  TryFocus(editzeit_);
+  ui_->zeitvorgabeedit->setEnabled(false);
+  TryFocus(ui_->editzeit);
   Timer1Timer();
 }
 
 void TForm1::festClick() {
-  state_.DriftInputs.UseNow = radiojetzt_->isChecked();
-  zeitvorgabeedit_->setEnabled(true);
-  if (radiofest_->isChecked()) TryFocus(zeitvorgabeedit_);
+  state_.DriftInputs.UseNow = ui_->radiojetzt->isChecked();
+  ui_->zeitvorgabeedit->setEnabled(true);
+  if (ui_->radiofest->isChecked()) TryFocus(ui_->zeitvorgabeedit);
   Timer1Timer();
 }
 
@@ -305,12 +263,12 @@ namespace {
 void StepSpin(ProgramState& state, QObject* sender, int direction) {
   const auto* spin = qobject_cast<const SpinButton*>(sender);
   if (spin == nullptr) return;
-  const SpinTarget target = SpinTargetOf(state, TagOf(sender));
-  if (target.werte == nullptr || !*target.werte) return;
-  TWerte& werte = **target.werte;
-  const std::int32_t value = werte.Step(direction * target.step);
+  const NumericInput* row = NumericInputOfSpinTag(TagOf(sender));
+  if (row == nullptr || !(state.*row->werte)) return;
+  TWerte& werte = *(state.*row->werte);
+  const std::int32_t value = werte.Step(direction * row->step);
   if (auto* edit = qobject_cast<QLineEdit*>(spin->FocusControl())) {
-    edit->setText(QString::fromStdString(werte.FormatDecimal(value, target.decimals)));
+    edit->setText(QString::fromStdString(werte.FormatDecimal(value, row->decimals)));
   }
 }
 

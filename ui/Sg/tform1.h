@@ -10,17 +10,9 @@
 #include "ui/common/seams.h"
 
 class QDialog;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QPrinter;
-class QRadioButton;
-class QTimer;
-class QToolButton;
 
 namespace vantrosel {
-
-class SpinButton;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -29,7 +21,7 @@ class TForm1 : public QWidget {
   TForm1(ProgramState& state, Seams seams, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The profile dialog the three profile buttons show modally (result 1 OK, 2 Cancel).
+  // The profile dialog the three profile buttons show modally (kModalOk or kModalCancel).
   void SetProfileDialog(QDialog* dialog) { profileDialog_ = dialog; }
 
   // Window and clock.
@@ -94,38 +86,9 @@ class TForm1 : public QWidget {
   int placedOuterWidth_ = 0;           // the outer width the date and the caption stand on
   std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
 
-  QTimer* timer1_ = nullptr;
-  QFrame* kamel_ = nullptr;
-  QFrame* appPanel_ = nullptr;
-  QToolButton* speedButton1_ = nullptr;
-  QToolButton* speedButton2_ = nullptr;
-  QToolButton* speedButton3_ = nullptr;
-  QToolButton* speedButton4_ = nullptr;
-  QToolButton* speedButton5_ = nullptr;
-  QLabel* datumLabel_ = nullptr;
-  QLineEdit* editzeit_ = nullptr;
-  QLineEdit* editwo_ = nullptr;
-  QLineEdit* editnorm_ = nullptr;
-  QLineEdit* editmin_ = nullptr;
-  QLineEdit* editmax_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
-  QLineEdit* zeitvorgabeedit_ = nullptr;
-  QRadioButton* radiojetzt_ = nullptr;
-  QRadioButton* radiofest_ = nullptr;
-  QLabel* zeitjetzt_ = nullptr;
-  SpinButton* spinButton1_ = nullptr;
-  SpinButton* spinButton2_ = nullptr;
-  SpinButton* spinButton3_ = nullptr;
-  SpinButton* spinButton4_ = nullptr;
-  SpinButton* spinButton5_ = nullptr;
-  QLabel* label10_ = nullptr;
-  QLabel* label11_ = nullptr;
-  QLabel* label12_ = nullptr;
-  QLabel* label19_ = nullptr;
-  QLabel* label20_ = nullptr;
-  QLabel* label22_ = nullptr;
-  QLabel* label23_ = nullptr;
-  QLabel* label2_ = nullptr;
+  // The controls, built by BuildLayout (ui/Sg/tform1_controls.h).
+  struct Controls;
+  std::unique_ptr<Controls> ui_;
 };
 
 }  // namespace vantrosel

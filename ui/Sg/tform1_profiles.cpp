@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <exception>
+#include <new>
 
 #include "core/clock_time.h"
 #include "core/decimal.h"
@@ -13,17 +13,18 @@
 #include "profiles/file_name_rule.h"
 #include "profiles/profile_file.h"
 #include "profiles/profile_names.h"
+#include "profiles/profile_words.h"
 #include "ui/Profs/profile_messages.h"
 #include "ui/Sg/tform1.h"
+#include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
+#include "ui/common/modal_results.h"
+#include "ui/common/numeric_inputs.h"
 #include "ui/common/profile_access.h"
 
 namespace vantrosel {
 namespace {
-
-constexpr std::string_view kDefault = "Default";
-constexpr std::string_view kIndex = "Profile";
 
 // Checks or unchecks like the program sets a radio button: checking runs the button's click
 // handler and unchecks its neighbour; unchecking runs nothing and may leave neither checked.
@@ -67,12 +68,12 @@ void TForm1::FillProfileNames() {
   const ProfileFile file = OpenProfileFile(state_, seams_.places);
   // Otherwise the user's profiles would just seem gone, with only "Default" listed.
   if (!file.CanRead()) seams_.messages.Error(UnreadableFileText(file.Path().string()));
-  file.ListKeys(kIndex, state_.ProfileNames);
-  if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefault);
+  file.ListKeys(kIndexSection, state_.ProfileNames);
+  if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefaultProfile);
 }
 
 bool TForm1::ProfileDialogConfirmed() {
-  return profileDialog_ != nullptr && profileDialog_->exec() == 1;
+  return profileDialog_ != nullptr && profileDialog_->exec() == kModalOk;
 }
 
 void TForm1::LoadProfile(const std::string& requested) { LoadNamedProfile(requested); }
@@ -81,17 +82,16 @@ bool TForm1::LoadNamedProfile(const std::string& requested) {
   LoadBusy busy(state_.ProfileLoadBusy);
   std::string name = CutToCharacters(requested, kMaxTextCharacters);
 
-  // Every load decides anew which file the following accesses use.
+  // Every load decides anew which file the following accesses use. The bare name is set
+  // first as the fallback: settling looks into the file at that name, and should that fail
+  // (only memory can run out there), the load goes on with the bare name in use.
+  const ProfilePlaces places = ToProfilePlaces(seams_.places);
+  state_.ProfileFileName = BareProfileFileName(places.ExecutablePath);
   try {
-    const ProfilePlaces places = ToProfilePlaces(seams_.places);
-    state_.ProfileFileName = BareProfileFileName(places.ExecutablePath);
     state_.ProfileFileName = SettleProfileFileName(places, name);
-  } catch (const std::exception&) {
+  } catch (const std::bad_alloc&) {
   }
-  try {
-    FillProfileNames();
-  } catch (const std::exception&) {
-  }
+  FillProfileNames();
 
   bool asked = false;
   if (name.empty() && state_.ProfileNames.size() > 1) {
@@ -106,7 +106,7 @@ bool TForm1::LoadNamedProfile(const std::string& requested) {
   }
   state_.ProfileNames.clear();
   const bool fromButton = requested.empty();
-  if (name.empty()) name = kDefault;
+  if (name.empty()) name = kDefaultProfile;
   // Taken without asking: the caption must name this profile, not an earlier choice.
   if (fromButton && !asked) state_.ChosenProfileName = name;
   ApplyProfile(name);
@@ -114,90 +114,77 @@ bool TForm1::LoadNamedProfile(const std::string& requested) {
 }
 
 void TForm1::ApplyProfile(const std::string& name) {
-  // A failure while applying ends the load quietly; what was applied stays.
-  try {
-    const ProfileFile file = OpenProfileFile(state_, seams_.places);
-    DriftInputs& inputs = state_.DriftInputs;
-    auto number = [&](std::string text, std::uint8_t decimals, std::int32_t& input,
-                      std::unique_ptr<TWerte>& werte, QLineEdit* edit) {
-      const std::int32_t value = ParseDecimal(text, decimals);
-      input = value;
-      if (werte) werte->Value = value;
-      edit->setText(QString::fromStdString(text));
-    };
-    std::string normal = file.ReadValue(name, "Normal", "");
-    if (normal.empty()) normal = "5";
-    number(normal, 1, inputs.SpeedNormal, state_.NormWerte, editnorm_);
-    number(file.ReadValue(name, "Min", "2"), 1, inputs.SpeedMin, state_.MinWerte, editmin_);
-    number(file.ReadValue(name, "Max", "6"), 1, inputs.SpeedMax, state_.MaxWerte, editmax_);
-    number(file.ReadValue(name, "Von wo", "716,5"), 1, inputs.StartPlace, state_.WoWerte, editwo_);
-    number(file.ReadValue(name, "Offset", "0"), 0, inputs.AddedMinutes, state_.OffsetWerte, edit1_);
-    if (name == kDefault) return;
-
-    const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
-    inputs.FixedMinutes = ParseClockTime(fixed);
-    zeitvorgabeedit_->setText(QString::fromStdString(fixed));
-    SetChecked(radiojetzt_, file.ReadFlag(name, "Jetzt", true));
-    SetChecked(radiofest_, file.ReadFlag(name, "Fest", false));
-    const std::string start = file.ReadValue(name, "Von Zeit", state_.StartupTimeText);
-    inputs.StartMinutes = ParseClockTime(start);
-    editzeit_->setText(QString::fromStdString(start));
-    state_.LoadedProfileDate = file.ReadValue(name, "Datum", TodayText(seams_.clock));
-    state_.LoadedProfileTime = file.ReadValue(name, "Zeit", NowText(seams_.clock));
-  } catch (const std::exception&) {
+  const ProfileFile file = OpenProfileFile(state_, seams_.places);
+  DriftInputs& inputs = state_.DriftInputs;
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    const NumericInput& row = kNumericInputs[i];
+    std::string text = file.ReadValue(name, row.key, row.emptyLoadsAsFallback ? "" : row.fallback);
+    if (text.empty() && row.emptyLoadsAsFallback) text = row.fallback;
+    const std::int32_t value = ParseDecimal(text, row.decimals);
+    inputs.*row.input = value;
+    if (const std::unique_ptr<TWerte>& werte = state_.*row.werte) werte->Value = value;
+    ui_->numericEdits[i]->setText(QString::fromStdString(text));
   }
+  if (name == kDefaultProfile) return;
+
+  const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
+  inputs.FixedMinutes = ParseClockTime(fixed);
+  ui_->zeitvorgabeedit->setText(QString::fromStdString(fixed));
+  SetChecked(ui_->radiojetzt, file.ReadFlag(name, "Jetzt", true));
+  SetChecked(ui_->radiofest, file.ReadFlag(name, "Fest", false));
+  const std::string start = file.ReadValue(name, "Von Zeit", state_.StartupTimeText);
+  inputs.StartMinutes = ParseClockTime(start);
+  ui_->editzeit->setText(QString::fromStdString(start));
+  state_.LoadedProfileDate = file.ReadValue(name, "Datum", TodayText(seams_.clock));
+  state_.LoadedProfileTime = file.ReadValue(name, "Zeit", NowText(seams_.clock));
 }
 
 void TForm1::ShowProfileCaption(const std::string& name, bool current) {
   std::string caption;
   if (current) {
     caption = "aktuelles Profil";
-  } else if (name == kDefault) {
+  } else if (name == kDefaultProfile) {
     caption = "Profil \"" + name + "\" (Standard)";
   } else {
     caption = "Profil \"" + name + "\" vom " + state_.LoadedProfileDate + " / " +
               state_.LoadedProfileTime;
   }
-  label2_->setText(QString::fromStdString(CutToCharacters(caption, kMaxTextCharacters)));
-  FitToText(label2_);
+  ui_->label2->setText(QString::fromStdString(CutToCharacters(caption, kMaxTextCharacters)));
+  FitToText(ui_->label2);
   // Centred on the window; a caption wider than the window overhangs both edges.
-  label2_->move((OuterWidth() - label2_->width()) / 2, label2_->y());
+  ui_->label2->move((OuterWidth() - ui_->label2->width()) / 2, ui_->label2->y());
 }
 
 void TForm1::SpeedButton4Click() {
   if (state_.ProfileLoadBusy) return;
-  state_.ProfileDialogMode = 0;
+  state_.ProfileDialogMode = kProfileLoad;
   // Only a load names a profile: after a cancelled or closed dialog ChosenProfileName may
   // still hold a name that was viewed or deleted.
   if (LoadNamedProfile("") && !state_.ChosenProfileName.empty()) {
     ShowProfileCaption(state_.ChosenProfileName, false);
   }
-  for (QLineEdit* edit : {editnorm_, editmax_, editmin_, editwo_, edit1_}) editnormChange(edit);
+  for (QLineEdit* edit : ui_->numericEdits) editnormChange(edit);
   Timer1Timer();
-  state_.DriftInputs.NowMinutes = ParseClockTime(zeitjetzt_->text().toStdString());
+  state_.DriftInputs.NowMinutes = ParseClockTime(ui_->zeitjetzt->text().toStdString());
 }
 
 void TForm1::SpeedButton3Click() {
-  try {
-    FillProfileNames();
-  } catch (const std::exception&) {
-    state_.ProfileNames.assign(1, std::string(kDefault));
-  }
-  state_.ProfileDialogMode = 1;
+  FillProfileNames();
+  state_.ProfileDialogMode = kProfileSave;
   state_.ChosenProfileName.clear();
   const std::size_t listed = state_.ProfileNames.size();
   if (!ProfileDialogConfirmed()) {
     state_.ProfileNames.clear();
     return;
   }
-  if (state_.ChosenProfileName.empty()) state_.ChosenProfileName = kDefault;
+  if (state_.ChosenProfileName.empty()) state_.ChosenProfileName = kDefaultProfile;
   QString error;
   try {
     // The dialog appends the name it accepted as new.
     SaveProfile(state_.ChosenProfileName, state_.ProfileNames.size() > listed);
   } catch (const SaveRefused& refused) {
     error = QString::fromStdString(refused.what());
-  } catch (const std::exception& e) {
+  } catch (const ProfileWriteError& e) {
     error = SaveErrorText(e.what());
   }
   state_.ProfileNames.clear();
@@ -205,9 +192,9 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SaveProfile(const std::string& profile, bool asNew) {
-  const std::string fixed = profile != kDefault && radiojetzt_->isChecked()
-                                ? zeitjetzt_->text().toStdString()
-                                : zeitvorgabeedit_->text().toStdString();
+  const std::string fixed = profile != kDefaultProfile && ui_->radiojetzt->isChecked()
+                                ? ui_->zeitjetzt->text().toStdString()
+                                : ui_->zeitvorgabeedit->text().toStdString();
   const std::string date = TodayText(seams_.clock);
   const std::string time = NowText(seams_.clock);
   auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
@@ -217,15 +204,13 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
     std::string value;
     const char* caption;
   };
-  const Field fields[] = {
-      {"Normal", text(editnorm_), "erwartete Strömungsgeschwindigkeit"},
-      {"Min", text(editmin_), "mindeste Strömungsgeschwindigkeit"},
-      {"Max", text(editmax_), "maximale Strömungsgeschwindigkeit"},
-      {"Von wo", text(editwo_), "von wo"},
-      {"Offset", text(edit1_), "+ Minuten"},
-      {"Vorgabezeit", fixed, "vorgegebene Uhrzeit"},
-      {"Von Zeit", text(editzeit_), "Uhrzeit"},
-  };
+  std::vector<Field> fields;
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    fields.push_back(
+        {kNumericInputs[i].key, text(ui_->numericEdits[i]), kNumericInputs[i].caption});
+  }
+  fields.push_back({"Vorgabezeit", fixed, "vorgegebene Uhrzeit"});
+  fields.push_back({"Von Zeit", text(ui_->editzeit), "Uhrzeit"});
   // Written there, the keys would turn into names of profiles.
   if (IsIndexSectionName(profile)) throw SaveRefused(ProfileNameProblem(profile));
 
@@ -244,8 +229,8 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
       }
     }
     index.clear();
-    edit.ListKeys(kIndex, index);
-    if (index.empty()) index.emplace_back(kDefault);
+    edit.ListKeys(kIndexSection, index);
+    if (index.empty()) index.emplace_back(kDefaultProfile);
     if (IndexOfNameInFile(index, profile) < 0) {
       index.push_back(profile);
     } else if (asNew) {
@@ -262,12 +247,8 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
 }
 
 void TForm1::SpeedButton5Click() {
-  try {
-    FillProfileNames();
-  } catch (const std::exception&) {
-    state_.ProfileNames.assign(1, std::string(kDefault));
-  }
-  state_.ProfileDialogMode = 2;
+  FillProfileNames();
+  state_.ProfileDialogMode = kProfileEdit;
   state_.ChosenProfileName.clear();
   if (profileDialog_ != nullptr) profileDialog_->exec();
   state_.ProfileNames.clear();

@@ -59,6 +59,13 @@ QFont SerifFont(int pixelSize, bool bold) {
   return font;
 }
 
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Active, role, color);
+  palette.setColor(QPalette::Inactive, role, color);
+  widget->setPalette(palette);
+}
+
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);

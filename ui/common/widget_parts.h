@@ -1,9 +1,13 @@
 #pragma once
-// Pieces the three windows build their layouts from: the two fonts of the layouts and the
-// raised panel.
+// Pieces the three windows build their layouts from: the two fonts of the layouts, their
+// colours, the text label and the raised panel.
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPoint>
 #include <QRect>
 
 namespace vantrosel {
@@ -13,6 +17,28 @@ namespace vantrosel {
 QFont SystemFont(bool bold);
 // "Times New Roman" (Liberation Serif where it is not installed) at the given pixel size.
 QFont SerifFont(int pixelSize, bool bold);
+
+// The values and captions that stand out: maroon values, blue profile titles.
+inline constexpr QColor kMaroon{128, 0, 0};
+inline constexpr QColor kBlue{0, 0, 255};
+
+// The colour of the enabled look; a disabled control keeps the style's greyed colour.
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+// A label that shows its text as it is, never as markup, placed at `at` and not yet sized.
+// Without a font it takes its parent's; a font comes before the text, so that the text is
+// laid out once, in its own font.
+template <typename Label = QLabel>
+Label* MakeTextLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
+                     const QFont* font = nullptr) {
+  auto* label = new Label(parent);
+  label->setObjectName(name);
+  if (font != nullptr) label->setFont(*font);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  label->move(at);
+  return label;
+}
 
 // Alt with a key is a command, never text: `edit` no longer takes the letter. Ctrl+Alt stays
 // text, because Windows reports AltGr (the "@" and "€" of a German keyboard) that way.

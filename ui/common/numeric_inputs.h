@@ -1,0 +1,62 @@
+#pragma once
+// The five numeric inputs of the main window: what each field feeds, how it is stepped, and
+// where a profile keeps it. The change and spin handlers, loading, saving and the viewer all
+// walk this one table.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/decimal.h"
+#include "core/drift.h"
+#include "ui/common/program_state.h"
+
+namespace vantrosel {
+
+struct NumericInput {
+  const char* field;     // the edit's objectName
+  int tag;               // the edit's Tag
+  const char* spin;      // its spin button's objectName
+  int spinTag;           // the spin button's Tag
+  const char* key;       // the profile key
+  const char* fallback;  // the text a profile without the key gives
+  // An empty stored text loads as the fallback too (only "Normal" does so, and only when
+  // loading: the viewer shows the empty text).
+  bool emptyLoadsAsFallback;
+  std::uint8_t decimals;
+  std::int32_t step;  // one spin click, in the smallest unit
+  std::int32_t DriftInputs::*input;
+  std::unique_ptr<TWerte> ProgramState::*werte;
+  const char* caption;      // what the save's error box calls the field
+  const char* viewerLabel;  // the viewer's label that shows the stored text
+  const char* viewerUnit;   // appended there
+};
+
+// In the order a profile stores them.
+inline constexpr NumericInput kNumericInputs[] = {
+    {"editnorm", 2, "SpinButton1", 1, "Normal", "5", true, 1, 5, &DriftInputs::SpeedNormal,
+     &ProgramState::NormWerte, "erwartete Strömungsgeschwindigkeit", "Label6", ""},
+    {"editmin", 3, "SpinButton2", 2, "Min", "2", false, 1, 5, &DriftInputs::SpeedMin,
+     &ProgramState::MinWerte, "mindeste Strömungsgeschwindigkeit", "Label8", ""},
+    {"editmax", 4, "SpinButton3", 3, "Max", "6", false, 1, 5, &DriftInputs::SpeedMax,
+     &ProgramState::MaxWerte, "maximale Strömungsgeschwindigkeit", "Label9", ""},
+    {"editwo", 1, "SpinButton5", 4, "Von wo", "716,5", false, 1, 1, &DriftInputs::StartPlace,
+     &ProgramState::WoWerte, "von wo", "Label7", ""},
+    {"Edit1", 5, "SpinButton4", 5, "Offset", "0", false, 0, 1, &DriftInputs::AddedMinutes,
+     &ProgramState::OffsetWerte, "+ Minuten", "Label11", " min"},
+};
+
+// The row of the edit with that Tag, or of the spin button with that Tag; nullptr for none.
+inline const NumericInput* NumericInputOfTag(int tag) {
+  for (const NumericInput& row : kNumericInputs) {
+    if (row.tag == tag) return &row;
+  }
+  return nullptr;
+}
+inline const NumericInput* NumericInputOfSpinTag(int spinTag) {
+  for (const NumericInput& row : kNumericInputs) {
+    if (row.spinTag == spinTag) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace vantrosel
