@@ -1,5 +1,6 @@
 # Installing Vantrosel as a desktop program in the freedesktop places, and the Debian package.
-# Included once from the top-level CMakeLists.txt, after the executable target exists.
+# Included once from the top-level CMakeLists.txt, after the executable target exists and
+# before tests/, whose install tests (tests/install) use the names and places set here.
 
 include(GNUInstallDirs)
 
@@ -96,7 +97,3 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(VANTROSEL_RUNTIME_PACKAGES qt6-translations-l10n fonts-liberation qt6-qpa-plugins qt6-wayland)
 list(JOIN VANTROSEL_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)
-
-if(VANTROSEL_BUILD_TESTS)
-  add_subdirectory("${PROJECT_SOURCE_DIR}/tests/install" "${PROJECT_BINARY_DIR}/tests/install")
-endif()

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/clock_time.h"
+
 namespace vantrosel {
 namespace {
 
@@ -29,11 +31,6 @@ std::string FormatLongDate(std::chrono::year_month_day date) {
   return text;
 }
 
-std::string FormatClockTime(int hour, int minute) {
-  std::string text = std::to_string(hour) + ':';
-  if (minute >= 0 && minute <= 9) text += '0';
-  text += std::to_string(minute);
-  return text;
-}
+std::string FormatClockTime(int hour, int minute) { return FormatHoursMinutes(hour, minute); }
 
 }  // namespace vantrosel

@@ -20,11 +20,13 @@ std::int32_t ParseClockTime(std::string_view text) {
 }
 
 std::string FormatElapsed(std::int64_t minutes) {
-  const std::int64_t hours = minutes / 60;
-  const std::int64_t rest = minutes % 60;
+  return FormatHoursMinutes(minutes / 60, minutes % 60);
+}
+
+std::string FormatHoursMinutes(std::int64_t hours, std::int64_t minutes) {
   std::string text = std::to_string(hours) + ':';
-  if (rest >= 0 && rest <= 9) text += '0';
-  text += std::to_string(rest);
+  if (minutes >= 0 && minutes <= 9) text += '0';
+  text += std::to_string(minutes);
   return text;
 }
 

@@ -11,5 +11,7 @@ namespace vantrosel {
 std::int32_t ParseClockTime(std::string_view text);
 // A signed count of minutes as "h:mm"; each non-zero part of a negative count is signed.
 std::string FormatElapsed(std::int64_t minutes);
+// Hours and minutes as "h:mm": the hours as they are, minutes 0-9 with a leading zero.
+std::string FormatHoursMinutes(std::int64_t hours, std::int64_t minutes);
 
 }  // namespace vantrosel

@@ -1,48 +1,45 @@
 #include "core/text.h"
 
 namespace vantrosel {
-namespace {
 
-// Length in bytes of the character that starts at text[i]: a valid UTF-8 sequence counts as
-// one character, any other byte as a character of its own.
-std::size_t CharacterLength(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t length = 1;
+Utf8Character DecodeUtf8At(std::string_view text, std::size_t index) {
+  const auto lead = static_cast<unsigned char>(text[index]);
+  Utf8Character invalid{lead, 1, false};
+  if (lead < 0x80) return {lead, 1, true};
+  std::size_t length = 0;
+  char32_t code = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
+    code = lead & 0x1F;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
+    code = lead & 0x0F;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4;
+    code = lead & 0x07;
+  } else {
+    return invalid;
   }
-  if (length == 1 || i + length > text.size()) return 1;
+  if (index + length > text.size()) return invalid;
   for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) return 1;
+    const auto next = static_cast<unsigned char>(text[index + k]);
+    if ((next & 0xC0) != 0x80) return invalid;
+    code = (code << 6) | (next & 0x3F);
   }
-  const auto second = static_cast<unsigned char>(text[i + 1]);
-  // Overlong forms, surrogates and values beyond U+10FFFF are not valid sequences.
-  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-    return 1;
+  // Overlong forms, surrogates and values beyond U+10FFFF are not valid.
+  if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+      (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
+    return invalid;
   }
-  return length;
+  return {code, length, true};
 }
-
-}  // namespace
 
 std::string CutToCharacters(std::string_view text, std::size_t maxCharacters) {
   std::size_t i = 0;
   for (std::size_t count = 0; i < text.size() && count < maxCharacters; ++count) {
-    i += CharacterLength(text, i);
+    i += DecodeUtf8At(text, i).length;
   }
   return std::string(text.substr(0, i));
-}
-
-std::size_t CountCharacters(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) i += CharacterLength(text, i);
-  return count;
 }
 
 std::string_view TrimBlanks(std::string_view text) {

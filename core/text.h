@@ -11,12 +11,19 @@ namespace vantrosel {
 // Every text the program keeps is at most this many characters long.
 inline constexpr std::size_t kMaxTextCharacters = 255;
 
-// The first maxCharacters characters of a UTF-8 text. A byte that does not start a valid
-// UTF-8 sequence counts as one character, so a cut never splits a valid character.
-std::string CutToCharacters(std::string_view text, std::size_t maxCharacters);
+// One character of a UTF-8 text: a byte that does not start a valid sequence is a character
+// of its own with valid == false (and code == that byte). Overlong forms, surrogates and
+// values beyond U+10FFFF are not valid.
+struct Utf8Character {
+  char32_t code = 0;
+  std::size_t length = 1;
+  bool valid = false;
+};
+Utf8Character DecodeUtf8At(std::string_view text, std::size_t index);
 
-// Number of characters in a UTF-8 text, counted as CutToCharacters counts them.
-std::size_t CountCharacters(std::string_view text);
+// The first maxCharacters characters of a UTF-8 text, counted as DecodeUtf8At counts them, so
+// a cut never splits a valid character.
+std::string CutToCharacters(std::string_view text, std::size_t maxCharacters);
 
 // The text without leading and trailing spaces (only the space character is a blank).
 std::string_view TrimBlanks(std::string_view text);

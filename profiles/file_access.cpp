@@ -287,10 +287,6 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
   ::closedir(listing);
 }
 
-WriteOutcome ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
-  return ReplaceFile(target, [bytes](ByteSink& sink) { sink.Append(bytes); });
-}
-
 WriteOutcome ReplaceFile(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& produce) {
   const std::filesystem::path directory = DirectoryOf(target);

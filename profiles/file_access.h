@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "profiles/byte_sink.h"
 
@@ -77,7 +76,6 @@ void RemoveStaleTemporaries(const std::filesystem::path& target);
 // untouched.
 WriteOutcome ReplaceFile(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& produce);
-WriteOutcome ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 // An exclusive advisory lock on a lock file beside the profile file, removed again when the
 // lock is released. Held by one process at a time; the system releases it if the process dies.

@@ -58,14 +58,6 @@ std::optional<SectionLine> NextSectionLine(std::string_view bytes, std::size_t f
   return std::nullopt;
 }
 
-std::optional<std::string_view> SectionNameOfLine(std::string_view lineText) {
-  std::size_t i = 0;
-  while (i < lineText.size() && IsBlank(lineText[i])) ++i;
-  if (i == lineText.size() || lineText[i] != '[') return std::nullopt;
-  const std::string_view name = lineText.substr(i + 1);
-  return name.substr(0, name.find(']'));
-}
-
 std::optional<KeyLine> KeyOfLine(std::string_view lineText) {
   const std::string_view text = TrimBlanksAndTabs(lineText);
   if (text.empty() || text.front() == ';') return std::nullopt;

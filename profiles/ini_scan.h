@@ -42,8 +42,6 @@ struct SectionLine {
 };
 // The first section line that begins at or after `from` (a line start or not).
 std::optional<SectionLine> NextSectionLine(std::string_view bytes, std::size_t from);
-// The line as a section line when its first non-blank character is "[".
-std::optional<std::string_view> SectionNameOfLine(std::string_view lineText);
 
 // A key line: not a comment, holds "=", and a non-empty name before it.
 struct KeyLine {

@@ -11,6 +11,7 @@
 #include "profiles/ini_scan.h"
 #include "profiles/path_text.h"
 #include "profiles/profile_flag.h"
+#include "profiles/profile_words.h"
 
 namespace vantrosel {
 namespace {
@@ -258,8 +259,8 @@ void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {
 }
 
 void RewriteIndex(ProfileEdit& edit, const std::vector<std::string>& names) {
-  edit.RemoveSection("Profile");
-  for (const std::string& name : names) edit.WriteValue("Profile", name, "1");
+  edit.RemoveSection(kIndexSection);
+  for (const std::string& name : names) edit.WriteValue(kIndexSection, name, "1");
 }
 
 void RewriteIndex(ProfileFile& file, const std::vector<std::string>& names) {

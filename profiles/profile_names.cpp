@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "profiles/ini_names.h"
+#include "profiles/profile_words.h"
 #include "profiles/text_encoding.h"
 
 namespace vantrosel {
@@ -48,6 +49,6 @@ int IndexOfNameInFile(const std::vector<std::string>& names, std::string_view na
   return -1;
 }
 
-bool IsIndexSectionName(std::string_view name) { return SameNameInFile(name, "Profile"); }
+bool IsIndexSectionName(std::string_view name) { return SameNameInFile(name, kIndexSection); }
 
 }  // namespace vantrosel

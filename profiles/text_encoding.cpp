@@ -15,38 +15,6 @@ constexpr std::array<char32_t, 32> kHighControlRange = {
 
 }  // namespace
 
-Utf8Character DecodeUtf8At(std::string_view text, std::size_t index) {
-  const auto lead = static_cast<unsigned char>(text[index]);
-  Utf8Character invalid{lead, 1, false};
-  if (lead < 0x80) return {lead, 1, true};
-  std::size_t length = 0;
-  char32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return invalid;
-  }
-  if (index + length > text.size()) return invalid;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[index + k]);
-    if ((next & 0xC0) != 0x80) return invalid;
-    code = (code << 6) | (next & 0x3F);
-  }
-  // Overlong forms, surrogates and values beyond U+10FFFF are not valid.
-  if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-      (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
-    return invalid;
-  }
-  return {code, length, true};
-}
-
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
     out += static_cast<char>(code);

@@ -7,18 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace vantrosel {
 
 enum class FileEncoding { kWindows1252, kUtf8 };
 
-// One character of a UTF-8 text: a byte that does not start a valid sequence is a character
-// of its own with valid == false (and code == that byte).
-struct Utf8Character {
-  char32_t code = 0;
-  std::size_t length = 1;
-  bool valid = false;
-};
-Utf8Character DecodeUtf8At(std::string_view text, std::size_t index);
+// The UTF-8 character of a code point; DecodeUtf8At (core/text.h) reads one back.
 void AppendUtf8(std::string& out, char32_t code);
 
 // Every byte maps to a character; the five bytes Windows-1252 leaves undefined map to the

@@ -171,7 +171,9 @@ void BM_AnchorReplaceWrite(benchmark::State& state) {
   const auto path = TheFiles().Make(static_cast<int>(state.range(0)), "replace");
   const std::string bytes = MakeFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (!ReplaceFile(path, bytes)) state.SkipWithError("replace failed");
+    if (!ReplaceFile(path, [&bytes](ByteSink& sink) { sink.Append(bytes); })) {
+      state.SkipWithError("replace failed");
+    }
   }
   Label(state, path);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace vantrosel {
 namespace {
@@ -12,6 +13,13 @@ std::string Repeat(const std::string& piece, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += piece;
   return text;
+}
+
+// Characters as DecodeUtf8At steps through them.
+std::size_t CharactersIn(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) i += DecodeUtf8At(text, i).length;
+  return count;
 }
 
 const std::string kUmlaut = "\xC3\xA4";         // ä, two bytes
@@ -40,11 +48,11 @@ TEST(CutToCharacters, KeepsTheFirst255CharactersCountingUmlautsAsOne) {
     SCOPED_TRACE(c.name);
     const std::string cut = CutToCharacters(c.text, kMaxTextCharacters);
     EXPECT_EQ(cut, c.expected);
-    EXPECT_EQ(CountCharacters(cut), std::min<std::size_t>(CountCharacters(c.text), 255));
+    EXPECT_EQ(CharactersIn(cut), std::min<std::size_t>(CharactersIn(c.text), 255));
   }
 }
 
-TEST(CountCharacters, counts_valid_sequences_as_one_and_invalid_bytes_singly) {
+TEST(DecodeUtf8At, ReadsValidSequencesAsOneCharacterAndInvalidBytesSingly) {
   const struct {
     std::string text;
     std::size_t expected;
@@ -58,7 +66,7 @@ TEST(CountCharacters, counts_valid_sequences_as_one_and_invalid_bytes_singly) {
       {"\xE2\x82", 2},          // sequence cut short
       {"\x80" + kUmlaut, 2},    // lone continuation byte
   };
-  for (const auto& c : cases) EXPECT_EQ(CountCharacters(c.text), c.expected) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(CharactersIn(c.text), c.expected) << c.text;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(FileReplacement, IsRefusedWhenTheOldFilesModeCannotBeRead) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (!FailEveryStat()) ::_exit(2);
-    ::_exit(ReplaceFile(dir / "v.INI", std::string_view("new")) ? 1 : 0);
+    ::_exit(ReplaceFile(dir / "v.INI", [](ByteSink& sink) { sink.Append("new"); }) ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
