@@ -210,10 +210,10 @@ TEST(ProfileFileOnWindows, AnOldUpperCaseFileInTheWindowsFolderIsFoundAndKept) {
   TempProfileDir windows;
   TempProfileDir program;
   WriteFile(windows / "VANTROSEL.INI",
-             "[Profile]\r\nDefault=1\r\nGro\xdf"
-             "er Flu\xdf=1\r\n\r\n[Default]\r\nNormal=4,5\r\n"
-             "Von wo=716,5\r\n\r\n[Gro\xdf"
-             "er Flu\xdf]\r\nNormal=7\r\nVon wo=Kl\xe4ranlage\r\n");
+            "[Profile]\r\nDefault=1\r\nGro\xdf"
+            "er Flu\xdf=1\r\n\r\n[Default]\r\nNormal=4,5\r\n"
+            "Von wo=716,5\r\n\r\n[Gro\xdf"
+            "er Flu\xdf]\r\nNormal=7\r\nVon wo=Kl\xe4ranlage\r\n");
   const ProfilePlaces places{program / "vantrosel.exe", windows.Path(), program.Path()};
   const std::string name = SettleProfileFileName(places, "Default");
   ASSERT_EQ(name, "vantrosel.INI");
