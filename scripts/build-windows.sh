@@ -202,17 +202,22 @@ printf '[Profile]\r\nDefault=1\r\nFlu\xdf=1\r\n\r\n[Default]\r\nNormal=4,5\r\nMi
 rm -f "$check_dir/$name/vantrosel.INI"
 exe="C:\\Vantrosel-check\\$name\\vantrosel.exe"
 program=""
+# The id of the window titled $1, waiting up to $2 half-seconds; fails the run if none shows.
+wait_for_window() {
+  local found=""
+  for _ in $(seq "$2"); do
+    found=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$found" ] && break
+    sleep 0.5
+  done
+  [ -n "$found" ] || { echo "The window \"$1\" did not show" >&2; exit 1; }
+  echo "$found"
+}
 # Starts the packed program and waits for its main window (in $window).
 start_program() {
   "$win_repo/scripts/wine-run.sh" "$exe" >/dev/null 2>&1 </dev/null &
   program=$!
-  window=""
-  for _ in $(seq 60); do
-    window=$(xdotool search --name '^Vantrosel$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.5
-  done
-  [ -n "$window" ] || { echo "The main window did not show" >&2; exit 1; }
+  window=$(wait_for_window Vantrosel 60)
   sleep 3
 }
 stop_program() {
@@ -227,13 +232,8 @@ save_default() {
   xdotool type --delay 100 "$1"
   sleep 0.5
   xdotool mousemove --window "$window" 132 12 click 1
-  local dialog=""
-  for _ in $(seq 20); do
-    dialog=$(xdotool search --name '^Profil speichern$' 2>/dev/null | head -n1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.5
-  done
-  [ -n "$dialog" ] || { echo "The save dialog did not show" >&2; exit 1; }
+  local dialog
+  dialog=$(wait_for_window "Profil speichern" 20)
   xdotool mousemove --window "$dialog" 30 55 click 1
   sleep 0.5
   xdotool mousemove --window "$dialog" 275 28 click 1
