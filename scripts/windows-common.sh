@@ -6,22 +6,12 @@ win_cache=${VANTROSEL_WIN_CACHE:-$HOME/.cache/vantrosel-win}
 win_toolchain="$win_repo/cmake/mingw-w64-toolchain.cmake"
 # The test display; one of the numbers this project may use.
 win_display=${VANTROSEL_WIN_DISPLAY:-:78}
+
 win_sudo=""
 [ "$(id -u)" -ne 0 ] && win_sudo="sudo"
 
 # Installs the Debian packages given that are not installed yet.
-win_install() {
-  local missing=() pkg
-  for pkg in "$@"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
-      missing+=("$pkg")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  $win_sudo apt-get -o DPkg::Lock::Timeout=900 update
-  DEBIAN_FRONTEND=noninteractive $win_sudo apt-get -o DPkg::Lock::Timeout=900 install -y \
-    --no-install-recommends "${missing[@]}"
-}
+win_install() { bash "$win_repo/scripts/install-deps.sh" "$@"; }
 
 # What cross-building and running the tests under Wine needs; fonts-wine holds the fonts
 # that Wine's own prefix setup does not find.
