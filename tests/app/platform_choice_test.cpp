@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "tests/app/x_socket.h"
 
 namespace vantrosel {
 namespace {
@@ -58,22 +57,15 @@ TEST(PlatformChoice, PrefersAReachableXServerAndKeepsTheUsersChoice) {
 // Listens where an X server of the given display number would (the abstract local socket).
 class FakeLocalXServer {
  public:
-  explicit FakeLocalXServer(int number) {
-    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, path.data(), path.size());
-    fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-    listening_ =
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd_, 4) == 0;
+  explicit FakeLocalXServer(int number)
+      : fd_(testing::ListenWhereXServerWould(std::to_string(number))) {}
+  ~FakeLocalXServer() {
+    if (fd_ >= 0) close(fd_);
   }
-  ~FakeLocalXServer() { close(fd_); }
-  bool Listening() const { return listening_; }
+  bool Listening() const { return fd_ >= 0; }
 
  private:
-  int fd_ = -1;
-  bool listening_ = false;
+  int fd_;
 };
 
 TEST(XServerProbe, FindsALocalServerByItsDisplayNumberInEveryWayOfNamingIt) {

@@ -6,28 +6,20 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstddef>
 #include <cstdio>
-#include <cstring>
-#include <string>
+
+#include "tests/app/x_socket.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s NUMBER PROGRAM [ARGUMENTS...]\n", argv[0]);
     return 2;
   }
-  const std::string path = std::string("/tmp/.X11-unix/X") + argv[1];
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path + 1, path.data(), path.size());
-  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-      listen(fd, 4) != 0) {
+  const int fd = vantrosel::testing::ListenWhereXServerWould(argv[1]);
+  if (fd < 0) {
     std::perror("listening socket");
     return 3;
   }

@@ -1,5 +1,4 @@
 # Tests of the main window, its seams and the spin button.
-find_package(Qt6 REQUIRED COMPONENTS Test)
 # The pictures are checked against their SVGs where the SVG module is there (the Windows
 # cross-build has only the base toolkit); the native build has it for rendering them anyway.
 if(WIN32)

@@ -18,34 +18,47 @@ namespace {
 const std::string kTwoProfiles =
     "[Profile]\nDefault=1\nRhein=1\n\n[Default]\nNormal=5\n\n[Rhein]\nNormal=4\n";
 
-TEST_F(MainWindowTest, CtrlWithPOSOrQDoesWhatItsToolButtonDoes) {
-  const std::tuple<Qt::Key, const char*, const char*> cases[] = {
-      {Qt::Key_P, "SpeedButton2", "Strg+P"},
-      {Qt::Key_O, "SpeedButton4", "Strg+O"},
-      {Qt::Key_S, "SpeedButton3", "Strg+S"},
-      {Qt::Key_Q, "SpeedButton1", "Strg+Q"}};
-  for (const auto& [key, button, named] : cases) {
-    SCOPED_TRACE(button);
-    // What a click or a key leaves behind: prints asked for, profile dialogs shown in which
-    // mode, and whether the window is still open.
-    auto outcome = [&, key = key, button = button](bool byKey) {
-      form.reset();
-      printing.asked = 0;
-      dialog.modes.clear();
-      WriteFile(places.BesideFile(), kTwoProfiles);
-      Start(true);
-      if (byKey) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
-      } else {
-        QTest::mouseClick(Tool(button), Qt::LeftButton);
-      }
-      return std::tuple(printing.asked, dialog.modes, form->isVisible(), Edit("editzeit")->text());
-    };
-    const auto byButton = outcome(false);
-    EXPECT_NE(byButton, std::tuple(0, std::vector<int>{}, true, QString("9:05")));
-    EXPECT_EQ(outcome(true), byButton);
-    EXPECT_TRUE(Tool(button)->accessibleDescription().contains(named));
-  }
+struct CtrlKey {
+  Qt::Key key;
+  const char* button;
+  const char* named;
+};
+
+const CtrlKey kCtrlKeys[] = {{Qt::Key_P, "SpeedButton2", "Strg+P"},
+                             {Qt::Key_O, "SpeedButton4", "Strg+O"},
+                             {Qt::Key_S, "SpeedButton3", "Strg+S"},
+                             {Qt::Key_Q, "SpeedButton1", "Strg+Q"}};
+
+class CtrlWithALetter : public MainWindowTest, public ::testing::WithParamInterface<CtrlKey> {};
+
+TEST_P(CtrlWithALetter, DoesWhatItsToolButtonDoes) {
+  const auto& [key, button, named] = GetParam();
+  // What a click or a key leaves behind: prints asked for, profile dialogs shown in which
+  // mode, and whether the window is still open.
+  auto outcome = [&, key = key, button = button](bool byKey) {
+    form.reset();
+    printing.asked = 0;
+    dialog.modes.clear();
+    WriteFile(places.BesideFile(), kTwoProfiles);
+    Start(true);
+    if (byKey) {
+      QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    } else {
+      QTest::mouseClick(Tool(button), Qt::LeftButton);
+    }
+    return std::tuple(printing.asked, dialog.modes, form->isVisible(), Edit("editzeit")->text());
+  };
+  const auto byButton = outcome(false);
+  EXPECT_NE(byButton, std::tuple(0, std::vector<int>{}, true, QString("9:05")));
+  EXPECT_EQ(outcome(true), byButton);
+  EXPECT_TRUE(Tool(button)->accessibleDescription().contains(named));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CtrlWithALetter, ::testing::ValuesIn(kCtrlKeys),
+                         [](const auto& row) { return testing::RowName({row.param.named}); });
+
+TEST_F(MainWindowTest, TheToolTipsSayWhatPrintAndDoorDo) {
+  Start();
   EXPECT_EQ(Tool("SpeedButton2")->toolTip(), "Drucken");
   EXPECT_EQ(Tool("SpeedButton1")->toolTip(), "nach Hause");
 }

@@ -52,33 +52,23 @@ void MainWindowTest::Start(bool shown) {
 }
 
 QLineEdit* MainWindowTest::Edit(const char* name) const {
-  auto* edit = form->findChild<QLineEdit*>(name);
-  EXPECT_NE(edit, nullptr) << name;
-  return edit;
+  return testing::Child<QLineEdit>(*form, name);
 }
 
 QLabel* MainWindowTest::Label(const char* name) const {
-  auto* label = form->findChild<QLabel*>(name);
-  EXPECT_NE(label, nullptr) << name;
-  return label;
+  return testing::Child<QLabel>(*form, name);
 }
 
 QRadioButton* MainWindowTest::Radio(const char* name) const {
-  auto* radio = form->findChild<QRadioButton*>(name);
-  EXPECT_NE(radio, nullptr) << name;
-  return radio;
+  return testing::Child<QRadioButton>(*form, name);
 }
 
 SpinButton* MainWindowTest::Spin(const char* name) const {
-  auto* spin = form->findChild<SpinButton*>(name);
-  EXPECT_NE(spin, nullptr) << name;
-  return spin;
+  return testing::Child<SpinButton>(*form, name);
 }
 
 QAbstractButton* MainWindowTest::Tool(const char* name) const {
-  auto* button = form->findChild<QAbstractButton*>(name);
-  EXPECT_NE(button, nullptr) << name;
-  return button;
+  return testing::Child<QAbstractButton>(*form, name);
 }
 
 QString MainWindowTest::Text(const char* labelName) const { return Label(labelName)->text(); }

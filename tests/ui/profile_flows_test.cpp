@@ -107,9 +107,9 @@ class ProfileFlows : public ::testing::Test, protected testing::SeamFakes<> {
     });
   }
 
-  QLineEdit* Edit(const char* name) { return form1->findChild<QLineEdit*>(name); }
-  QRadioButton* Radio(const char* name) { return form1->findChild<QRadioButton*>(name); }
-  QString Caption() { return form1->findChild<QLabel*>("Label2")->text(); }
+  QLineEdit* Edit(const char* name) { return testing::Child<QLineEdit>(*form1, name); }
+  QRadioButton* Radio(const char* name) { return testing::Child<QRadioButton>(*form1, name); }
+  QString Caption() { return testing::Child<QLabel>(*form1, "Label2")->text(); }
   // Types into a field of the main window as a user does: select all, then the new text.
   void Type(const char* field, const QString& text) { testing::Type(*Edit(field), text); }
   // The worked example's inputs.
@@ -284,8 +284,8 @@ TEST_F(ProfileFlows, TheViewerShowsWhatTheFileHoldsFromEveryMode) {
     modals.OnNextModal(
         [&, bottom, normal](QWidget* shown) {
           EXPECT_EQ(shown, form3.get());
-          EXPECT_EQ(form3->findChild<QLabel*>("Label15")->text().toStdString(), bottom);
-          EXPECT_EQ(form3->findChild<QLabel*>("Label6")->text().toStdString(), normal);
+          EXPECT_EQ(testing::Child<QLabel>(*form3, "Label15")->text().toStdString(), bottom);
+          EXPECT_EQ(testing::Child<QLabel>(*form3, "Label6")->text().toStdString(), normal);
           Button(*form3, "Button1")->click();
         },
         form2.get());
@@ -555,7 +555,7 @@ TEST_F(ProfileFlows, TheCaptionChangesOnlyWhenAProfileWasLoaded) {
     ClickEntry(*form2->ListBox1(), "Bare");
     Button(*form2, "Button5")->click();
     // The viewer is the dialog's child and has a Button1 of its own.
-    Button(*form2->findChild<QWidget*>("Panel2"), "Button1")->click();
+    Button(*testing::Child<QWidget>(*form2, "Panel2"), "Button1")->click();
   });
   ClickTool("SpeedButton4", [&] { form2->close(); });
   EXPECT_EQ(Caption(), caption);
@@ -563,7 +563,7 @@ TEST_F(ProfileFlows, TheCaptionChangesOnlyWhenAProfileWasLoaded) {
   // A load that does take place still names its profile.
   ClickTool("SpeedButton4", [&] {
     ClickEntry(*form2->ListBox1(), "Bare");
-    Button(*form2->findChild<QWidget*>("Panel2"), "Button1")->click();
+    Button(*testing::Child<QWidget>(*form2, "Panel2"), "Button1")->click();
   });
   EXPECT_EQ(Edit("editnorm")->text(), "4");
   EXPECT_TRUE(Caption().startsWith("Profil \"Bare\" vom ")) << Caption().toStdString();

@@ -33,7 +33,7 @@ class ProfileViewer : public ::testing::Test, protected testing::SeamFakes<> {
     EXPECT_EQ(result, 2);
     return shown;
   }
-  QLabel* Label(const char* name) { return viewer.findChild<QLabel*>(name); }
+  QLabel* Label(const char* name) { return testing::Child<QLabel>(viewer, name); }
 
   ProgramState state;
   TForm3 viewer{state, seams};

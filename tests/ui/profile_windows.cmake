@@ -1,5 +1,4 @@
 # Tests of the profile dialog, the viewer and the profile flows through the main window.
-find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(vantrosel_profile_window_tests
   profile_dialog_test.cpp
   profile_viewer_test.cpp

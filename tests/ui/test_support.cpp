@@ -93,9 +93,7 @@ int ModalDriver::Run(QDialog& dialog, std::function<void()> action) {
 }
 
 QAbstractButton* Button(QWidget& window, const char* name) {
-  auto* button = window.findChild<QAbstractButton*>(name);
-  EXPECT_NE(button, nullptr) << name;
-  return button;
+  return Child<QAbstractButton>(window, name);
 }
 
 void ClickEntry(QListWidget& list, const QString& text) {

@@ -3,9 +3,12 @@
 // runs, a user's clicks and keys, and the worked example's "Rhein" profile. The whole-file
 // helpers and the row names come along.
 
+#include <gtest/gtest.h>
+
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,7 +23,6 @@ class QAbstractButton;
 class QDialog;
 class QLineEdit;
 class QListWidget;
-class QWidget;
 
 namespace vantrosel::testing {
 
@@ -102,6 +104,13 @@ class ModalDriver {
   int limit_;
 };
 
+// The window's child of this type and name; a missing one fails the test.
+template <class T>
+T* Child(const QWidget& window, const char* name) {
+  auto* child = window.findChild<T*>(name);
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
 QAbstractButton* Button(QWidget& window, const char* name);
 // Selects the entry with this text by a mouse click, as a user does.
 void ClickEntry(QListWidget& list, const QString& text);
