@@ -230,9 +230,7 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
         throw SaveRefused(UnstorableFieldText(field.caption, c));
       }
     }
-    index.clear();
-    edit.ListKeys(kIndexSection, index);
-    if (index.empty()) index.emplace_back(kDefaultProfile);
+    index = ListedProfiles(edit);
     if (IndexOfNameInFile(index, profile) < 0) {
       index.push_back(profile);
     } else if (asNew) {
