@@ -16,9 +16,7 @@ bool DeleteProfile(const std::string& name, ProgramState& state, const Places& p
     // profile or a profile the index no longer names. The index is the file's as it stands
     // now: what another copy of the program listed since the dialog opened stays listed.
     file.Edit([&](ProfileEdit& edit) {
-      index.clear();
-      edit.ListKeys(kIndexSection, index);
-      if (index.empty()) index.emplace_back(kDefaultProfile);
+      index = ListedProfiles(edit);
       edit.RemoveSection(name);
       std::erase_if(index, [&](const std::string& listed) { return SameNameInFile(listed, name); });
       RewriteIndex(edit, index);

@@ -107,10 +107,6 @@ void TForm1::ConnectHandlers() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
             handler);
   }
-  for (QLineEdit* edit : {ui_->editzeit, ui_->editwo, ui_->editnorm, ui_->editmin, ui_->editmax,
-                          ui_->edit1, ui_->zeitvorgabeedit}) {
-    IgnoreAltLetters(edit);
-  }
 }
 
 void TForm1::FormCreate() {

@@ -17,6 +17,7 @@
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/pictures.h"
 #include "ui/common/spin_button.h"
+#include "ui/common/widget_parts.h"
 
 namespace vantrosel {
 namespace {
@@ -45,6 +46,7 @@ FieldEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, cons
   SetColor(edit, QPalette::Text, Qt::black);
   edit->setAccessibleName(accessibleName);
   edit->setAccessibleDescription(tip);
+  IgnoreAltLetters(edit);
   return edit;
 }
 

@@ -66,10 +66,12 @@ std::string FirstUnheldCharacter(const ProfileEdit& edit, const std::string& tex
 void TForm1::FillProfileNames() {
   state_.ProfileNames.clear();
   const ProfileFile file = OpenProfileFile(state_, seams_.places);
-  // Otherwise the user's profiles would just seem gone, with only "Default" listed.
-  if (!file.CanRead()) seams_.messages.Error(UnreadableFileText(file.Path().string()));
   file.ListKeys(kIndexSection, state_.ProfileNames);
-  if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefaultProfile);
+  if (!state_.ProfileNames.empty()) return;
+  // A file that lists nothing may be one that cannot be read: otherwise the user's profiles
+  // would just seem gone, with only "Default" listed. Only then is the file read again.
+  if (!file.CanRead()) seams_.messages.Error(UnreadableFileText(file.Path().string()));
+  state_.ProfileNames.emplace_back(kDefaultProfile);
 }
 
 bool TForm1::ProfileDialogConfirmed() {
@@ -228,9 +230,7 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
         throw SaveRefused(UnstorableFieldText(field.caption, c));
       }
     }
-    index.clear();
-    edit.ListKeys(kIndexSection, index);
-    if (index.empty()) index.emplace_back(kDefaultProfile);
+    index = ListedProfiles(edit);
     if (IndexOfNameInFile(index, profile) < 0) {
       index.push_back(profile);
     } else if (asNew) {

@@ -5,6 +5,8 @@
 
 namespace vantrosel {
 
+#ifndef _WIN32
+// Windows tells an installed copy by its program folders instead (install_location_win.cpp).
 bool IsInstalledLayout(const std::filesystem::path& exeDir) {
   // "/usr/bin/" has an empty file name; the folder's own name is what counts.
   const std::filesystem::path dir = exeDir.has_filename() ? exeDir : exeDir.parent_path();
@@ -14,6 +16,7 @@ bool IsInstalledLayout(const std::filesystem::path& exeDir) {
   std::error_code error;
   return std::filesystem::is_regular_file(entry, error);
 }
+#endif
 
 std::filesystem::path ProfileDirectory(const std::filesystem::path& exeDir,
                                        const std::filesystem::path& userDataDir) {

@@ -3,7 +3,6 @@
 #include <shlobj.h>
 #include <windows.h>
 
-#include <system_error>
 #include <vector>
 
 #include "ui/common/install_location.h"
@@ -47,14 +46,6 @@ bool IsInstalledLayout(const std::filesystem::path& exeDir) {
     if (LiesIn(exeDir, folder)) return true;
   }
   return false;
-}
-
-std::filesystem::path ProfileDirectory(const std::filesystem::path& exeDir,
-                                       const std::filesystem::path& userDataDir) {
-  if (!IsInstalledLayout(exeDir)) return exeDir;
-  std::error_code error;
-  std::filesystem::create_directories(userDataDir, error);
-  return userDataDir;
 }
 
 }  // namespace vantrosel
