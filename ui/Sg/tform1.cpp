@@ -141,9 +141,9 @@ void TForm1::Timer1Timer() {
   state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(ui_->zeitjetzt));
   const QDate today = seams_.clock.Now().date();
   SetFittedText(ui_->datumLabel, QString::fromStdString(LongDateText(today)));
-  // Right-aligned: a long weekday and month move the date to the left.
-  placedOuterWidth_ = OuterWidth();
-  ui_->datumLabel->move(placedOuterWidth_ - ui_->datumLabel->width() - 10, ui_->datumLabel->y());
+  // A frame the platform reported since the last event moves the caption too, not only the date.
+  FollowOuterWidth();
+  PlaceDate();
   Recalculate();
 }
 
@@ -180,8 +180,13 @@ void TForm1::FollowOuterWidth() {
   const int width = OuterWidth();
   if (width == placedOuterWidth_) return;
   placedOuterWidth_ = width;
-  ui_->datumLabel->move(width - ui_->datumLabel->width() - 10, ui_->datumLabel->y());
+  PlaceDate();
   ui_->label2->move((width - ui_->label2->width()) / 2, ui_->label2->y());
+}
+
+void TForm1::PlaceDate() {
+  // Right-aligned: a long weekday and month move the date to the left.
+  ui_->datumLabel->move(placedOuterWidth_ - ui_->datumLabel->width() - 10, ui_->datumLabel->y());
 }
 
 void TForm1::Recalculate() {

@@ -77,6 +77,8 @@ class TForm1 : public QWidget {
   // Places the date and the profile caption again when the outer width is no longer the one
   // they were placed from (the frame appears once the window is on screen).
   void FollowOuterWidth();
+  // The date at the right edge of the outer width it last followed.
+  void PlaceDate();
   // Gives the focus to control unless the window cannot take it (hidden or disabled).
   void TryFocus(QWidget* control);
 
