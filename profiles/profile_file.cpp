@@ -196,13 +196,18 @@ void ProfileFile::WriteFlag(std::string_view section, std::string_view key, bool
 }
 
 void ProfileFile::ListKeys(std::string_view section, std::vector<std::string>& names) const {
+  TryListKeys(section, names);
+}
+
+bool ProfileFile::TryListKeys(std::string_view section, std::vector<std::string>& names) const {
   const LoadedText loaded(path_);
-  if (loaded.status != ReadStatus::kRead) return;
+  if (loaded.status != ReadStatus::kRead) return loaded.status != ReadStatus::kFailed;
   const IniText& text = loaded.text;
   if (const std::optional<SectionBody> body =
           FindSection(text, MakeRequestedName(section, text.encoding))) {
     AppendKeyNames(text, *body, names);
   }
+  return true;
 }
 
 void ProfileFile::RemoveSection(std::string_view section) {

@@ -67,8 +67,9 @@ void TForm1::FillProfileNames() {
   state_.ProfileNames.clear();
   const ProfileFile file = OpenProfileFile(state_, seams_.places);
   // Otherwise the user's profiles would just seem gone, with only "Default" listed.
-  if (!file.CanRead()) seams_.messages.Error(UnreadableFileText(file.Path().string()));
-  file.ListKeys(kIndexSection, state_.ProfileNames);
+  if (!file.TryListKeys(kIndexSection, state_.ProfileNames)) {
+    seams_.messages.Error(UnreadableFileText(file.Path().string()));
+  }
   if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefaultProfile);
 }
 
