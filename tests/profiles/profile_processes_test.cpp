@@ -177,7 +177,7 @@ TEST(ProfileFileConcurrency, WritersThroughALinkAndThroughItsFileLoseNoWrite) {
 void SaveProfile(ProfileFile& file, const std::string& name, const std::string& tag) {
   file.Edit([&](ProfileEdit& edit) {
     std::vector<std::string> index;
-    file.ListKeys("Profile", index);  // under the lock: the file as it is now
+    edit.ListKeys("Profile", index);  // under the lock: the file as it is now
     if (std::find(index.begin(), index.end(), name) == index.end()) index.push_back(name);
     RewriteIndex(edit, index);
     for (const char* key : kKeys) edit.WriteValue(name, key, tag + " " + key);
@@ -187,7 +187,7 @@ void SaveProfile(ProfileFile& file, const std::string& name, const std::string& 
 void DeleteProfile(ProfileFile& file, const std::string& name) {
   file.Edit([&](ProfileEdit& edit) {
     std::vector<std::string> index;
-    file.ListKeys("Profile", index);
+    edit.ListKeys("Profile", index);
     index.erase(std::remove(index.begin(), index.end(), name), index.end());
     edit.RemoveSection(name);
     RewriteIndex(edit, index);
