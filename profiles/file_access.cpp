@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "profiles/buffered_sink.h"
+
 namespace vantrosel {
 namespace {
 
@@ -77,37 +79,6 @@ int WriteAll(int fd, std::string_view bytes) {
   }
   return 0;
 }
-
-// Buffers small pieces and hands large ones to the system as they are.
-class FileSink final : public ByteSink {
- public:
-  explicit FileSink(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
-
-  void Append(std::string_view bytes) override {
-    if (buffer_.size() + bytes.size() > kBufferSize) Flush();
-    if (bytes.size() >= kBufferSize) {
-      if (error_ == 0) error_ = WriteAll(fd_, bytes);
-    } else {
-      buffer_.append(bytes);
-    }
-  }
-  // 0 when everything reached the file, else the first error.
-  int Finish() {
-    Flush();
-    return error_;
-  }
-
- private:
-  static constexpr std::size_t kBufferSize = 64 * 1024;
-  void Flush() {
-    if (error_ == 0) error_ = WriteAll(fd_, buffer_);
-    buffer_.clear();
-  }
-
-  int fd_;
-  int error_ = 0;
-  std::string buffer_;
-};
 
 constexpr std::size_t kSuffixLength = 12;
 constexpr std::size_t kHashLength = 16;
@@ -320,7 +291,8 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
     if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
   }
   if (error == 0) {
-    FileSink sink(fd);
+    const auto write = [fd](std::string_view bytes) { return WriteAll(fd, bytes); };
+    BufferedSink<int, decltype(write)> sink(write);
     try {
       produce(sink);
     } catch (...) {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "profiles/buffered_sink.h"
 #include "profiles/file_access.h"
 
 namespace vantrosel {
@@ -106,36 +107,6 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
   }
   return ERROR_SUCCESS;
 }
-
-// Buffers small pieces and hands large ones to the system as they are.
-class FileSink final : public ByteSink {
- public:
-  explicit FileSink(HANDLE file) : file_(file) { buffer_.reserve(kBufferSize); }
-
-  void Append(std::string_view bytes) override {
-    if (buffer_.size() + bytes.size() > kBufferSize) Flush();
-    if (bytes.size() >= kBufferSize) {
-      if (error_ == ERROR_SUCCESS) error_ = WriteAll(file_, bytes);
-    } else {
-      buffer_.append(bytes);
-    }
-  }
-  DWORD Finish() {
-    Flush();
-    return error_;
-  }
-
- private:
-  static constexpr std::size_t kBufferSize = 64 * 1024;
-  void Flush() {
-    if (error_ == ERROR_SUCCESS) error_ = WriteAll(file_, buffer_);
-    buffer_.clear();
-  }
-
-  HANDLE file_;
-  DWORD error_ = ERROR_SUCCESS;
-  std::string buffer_;
-};
 
 // Names on Windows volumes hold up to 255 UTF-16 units.
 constexpr std::size_t kNameMax = 255;
@@ -380,7 +351,10 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
   if (created == INVALID_HANDLE_VALUE) return Failed(static_cast<DWORD>(ERROR_FILE_EXISTS));
   Handle file(created);
   {
-    FileSink sink(file.get());
+    const auto write = [handle = file.get()](std::string_view bytes) {
+      return WriteAll(handle, bytes);
+    };
+    BufferedSink<DWORD, decltype(write)> sink(write);
     try {
       produce(sink);
     } catch (...) {

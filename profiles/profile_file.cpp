@@ -20,11 +20,14 @@ namespace {
 // good when another copy of the program hangs while holding the lock.
 constexpr std::chrono::milliseconds kLockPatience{5000};
 
-ProfileWriteError WriteError(const std::string& fileName) {
-  return ProfileWriteError("Kann nicht nach " + fileName + " schreiben");
+// The first line every write failure has, and a second one with the cause where it is known.
+ProfileWriteError WriteError(const std::string& fileName, const std::string& cause = {}) {
+  std::string message = "Kann nicht nach " + fileName + " schreiben";
+  if (!cause.empty()) message += "\n" + cause;
+  return ProfileWriteError(message);
 }
 
-// The same first line, and a second one with the cause in words the user can act on.
+// The cause in words the user can act on.
 ProfileWriteError WriteError(const std::string& fileName, const WriteOutcome& outcome) {
   std::string cause;
   switch (outcome.failure) {
@@ -47,9 +50,7 @@ ProfileWriteError WriteError(const std::string& fileName, const WriteOutcome& ou
       if (!cause.empty() && cause.back() != '.') cause += '.';
       break;
   }
-  std::string message = "Kann nicht nach " + fileName + " schreiben";
-  if (!cause.empty()) message += "\n" + cause;
-  return ProfileWriteError(message);
+  return WriteError(fileName, cause);
 }
 
 // A line break or NUL would end the line early and let the rest of the text stand in the
@@ -78,10 +79,9 @@ void RefuseUnheld(std::string_view text, FileEncoding encoding, const std::strin
   const std::string_view character = FirstCharacterNotHeld(text, encoding);
   if (character.empty()) return;
   const bool valid = DecodeUtf8At(character, 0).valid;
-  throw ProfileWriteError(
-      "Kann nicht nach " + fileName + " schreiben\n" +
-      (valid ? "Die Profildatei kann das Zeichen „" + std::string(character) + "“ nicht speichern."
-             : std::string("Der Text enthält ungültige Zeichen.")));
+  throw WriteError(fileName, valid ? "Die Profildatei kann das Zeichen „" + std::string(character) +
+                                         "“ nicht speichern."
+                                   : std::string("Der Text enthält ungültige Zeichen."));
 }
 
 class DocumentEdit final : public ProfileEdit {
@@ -196,13 +196,18 @@ void ProfileFile::WriteFlag(std::string_view section, std::string_view key, bool
 }
 
 void ProfileFile::ListKeys(std::string_view section, std::vector<std::string>& names) const {
+  TryListKeys(section, names);
+}
+
+bool ProfileFile::TryListKeys(std::string_view section, std::vector<std::string>& names) const {
   const LoadedText loaded(path_);
-  if (loaded.status != ReadStatus::kRead) return;
+  if (loaded.status != ReadStatus::kRead) return loaded.status != ReadStatus::kFailed;
   const IniText& text = loaded.text;
   if (const std::optional<SectionBody> body =
           FindSection(text, MakeRequestedName(section, text.encoding))) {
     AppendKeyNames(text, *body, names);
   }
+  return true;
 }
 
 void ProfileFile::RemoveSection(std::string_view section) {

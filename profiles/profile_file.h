@@ -46,6 +46,8 @@ class ProfileFile {
   bool ReadFlag(std::string_view section, std::string_view key, bool defaultValue) const;
   void WriteFlag(std::string_view section, std::string_view key, bool value);
   void ListKeys(std::string_view section, std::vector<std::string>& names) const;
+  // ListKeys that also tells what CanRead would, from the same one reading of the file.
+  bool TryListKeys(std::string_view section, std::vector<std::string>& names) const;
   void RemoveSection(std::string_view section);
 
   // False when something is in the file's place that cannot be read (no permission, a

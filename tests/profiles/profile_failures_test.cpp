@@ -17,6 +17,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,14 @@ TEST(ProfileFileFailure, AFileThatCannotBeReadIsToldApartFromAMissingOne) {
   EXPECT_FALSE(ProfileFile("d.INI", dir.Path()).CanRead());
   ASSERT_EQ(::mkfifo((dir / "p.INI").c_str(), 0644), 0);
   EXPECT_FALSE(ProfileFile("p.INI", dir.Path()).CanRead());
+  // The listing tells the same from its own reading.
+  std::vector<std::string> names;
+  EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).TryListKeys("Profile", names));
+  EXPECT_EQ(names, std::vector<std::string>{"Default"});
+  EXPECT_TRUE(ProfileFile((dir / "gone/v.INI").string(), "").TryListKeys("Profile", names));
+  EXPECT_FALSE(ProfileFile("d.INI", dir.Path()).TryListKeys("Profile", names));
+  EXPECT_FALSE(ProfileFile("p.INI", dir.Path()).TryListKeys("Profile", names));
+  EXPECT_EQ(names, std::vector<std::string>{"Default"});
 }
 
 // Mode 000 stops only a user who is not root: the probe runs as nobody.

@@ -56,6 +56,31 @@ pid_t StartChild(const std::function<void()>& work) {
   return child;
 }
 
+// Runs `write` for every writer at once, each in a process of its own, and expects each to
+// finish without a write error.
+void RunWritersAtOnce(const std::vector<std::string>& writers,
+                      const std::function<void(const std::string&)>& write) {
+  std::vector<pid_t> children;
+  for (const std::string& writer : writers) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        write(writer);
+      } catch (const ProfileWriteError&) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+}
+
 // Generation g of the profile: every key holds g, the index names it.
 void SaveGeneration(ProfileFile& file, long generation) {
   const std::string value = std::to_string(generation);
@@ -121,28 +146,10 @@ TEST(ProfileFileCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileInFull
 TEST(ProfileFileConcurrency, TwoProcessesWritingAtOnceLoseNoWrite) {
   TempProfileDir dir;
   constexpr int kWrites = 150;
-  std::vector<pid_t> children;
-  for (const char* writer : {"a", "b"}) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ProfileFile file("v.INI", dir.Path());
-      try {
-        for (int i = 0; i < kWrites; ++i) {
-          file.WriteValue("Profile", writer + std::to_string(i), "1");
-        }
-      } catch (const ProfileWriteError&) {
-        ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    children.push_back(child);
-  }
-  for (const pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(RunWritersAtOnce({"a", "b"}, [&](const std::string& writer) {
+    ProfileFile file("v.INI", dir.Path());
+    for (int i = 0; i < kWrites; ++i) file.WriteValue("Profile", writer + std::to_string(i), "1");
+  }));
   std::vector<std::string> names;
   ProfileFile("v.INI", dir.Path()).ListKeys("Profile", names);
   EXPECT_EQ(names.size(), 2u * kWrites);
@@ -154,28 +161,10 @@ TEST(ProfileFileConcurrency, WritersThroughALinkAndThroughItsFileLoseNoWrite) {
   TempProfileDir dir;
   std::filesystem::create_symlink("echt.INI", dir / "vantrosel.INI");
   constexpr int kWrites = 60;
-  std::vector<pid_t> children;
-  for (const char* writer : {"a", "b", "c", "d"}) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ProfileFile file(writer[0] < 'c' ? "vantrosel.INI" : "echt.INI", dir.Path());
-      try {
-        for (int i = 0; i < kWrites; ++i) {
-          file.WriteValue("Profile", writer + std::to_string(i), "1");
-        }
-      } catch (const ProfileWriteError&) {
-        ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    children.push_back(child);
-  }
-  for (const pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(RunWritersAtOnce({"a", "b", "c", "d"}, [&](const std::string& writer) {
+    ProfileFile file(writer[0] < 'c' ? "vantrosel.INI" : "echt.INI", dir.Path());
+    for (int i = 0; i < kWrites; ++i) file.WriteValue("Profile", writer + std::to_string(i), "1");
+  }));
   std::vector<std::string> names;
   ProfileFile("echt.INI", dir.Path()).ListKeys("Profile", names);
   EXPECT_EQ(names.size(), 4u * kWrites);
@@ -188,7 +177,7 @@ TEST(ProfileFileConcurrency, WritersThroughALinkAndThroughItsFileLoseNoWrite) {
 void SaveProfile(ProfileFile& file, const std::string& name, const std::string& tag) {
   file.Edit([&](ProfileEdit& edit) {
     std::vector<std::string> index;
-    file.ListKeys("Profile", index);  // under the lock: the file as it is now
+    edit.ListKeys("Profile", index);  // under the lock: the file as it is now
     if (std::find(index.begin(), index.end(), name) == index.end()) index.push_back(name);
     RewriteIndex(edit, index);
     for (const char* key : kKeys) edit.WriteValue(name, key, tag + " " + key);
@@ -198,7 +187,7 @@ void SaveProfile(ProfileFile& file, const std::string& name, const std::string& 
 void DeleteProfile(ProfileFile& file, const std::string& name) {
   file.Edit([&](ProfileEdit& edit) {
     std::vector<std::string> index;
-    file.ListKeys("Profile", index);
+    edit.ListKeys("Profile", index);
     index.erase(std::remove(index.begin(), index.end(), name), index.end());
     edit.RemoveSection(name);
     RewriteIndex(edit, index);
@@ -286,29 +275,13 @@ TEST(ProfileFileConcurrency, SavesAndDeletionsOfSeveralCopiesAllSurvive) {
   std::filesystem::create_symlink("echt.INI", dir / "v.INI");
   constexpr int kSaves = 30;
   const std::vector<std::string> writers = {"a", "b", "c"};
-  std::vector<pid_t> children;
-  for (const std::string& writer : writers) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ProfileFile file(writer == "a" ? "echt.INI" : "v.INI", dir.Path());
-      try {
-        for (int n = 0; n < kSaves; ++n) {
-          SaveProfile(file, writer + std::to_string(n), writer + std::to_string(n));
-          if (n % 2 == 1) DeleteProfile(file, writer + std::to_string(n - 1));
-        }
-      } catch (const ProfileWriteError&) {
-        ::_exit(1);
-      }
-      ::_exit(0);
+  ASSERT_NO_FATAL_FAILURE(RunWritersAtOnce(writers, [&](const std::string& writer) {
+    ProfileFile file(writer == "a" ? "echt.INI" : "v.INI", dir.Path());
+    for (int n = 0; n < kSaves; ++n) {
+      SaveProfile(file, writer + std::to_string(n), writer + std::to_string(n));
+      if (n % 2 == 1) DeleteProfile(file, writer + std::to_string(n - 1));
     }
-    children.push_back(child);
-  }
-  for (const pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  }));
   std::string problem;
   std::vector<std::string> profiles = CheckedProfiles(ProfileFile("v.INI", dir.Path()), problem);
   EXPECT_EQ(problem, "");

@@ -66,12 +66,11 @@ std::string FirstUnheldCharacter(const ProfileEdit& edit, const std::string& tex
 void TForm1::FillProfileNames() {
   state_.ProfileNames.clear();
   const ProfileFile file = OpenProfileFile(state_, seams_.places);
-  file.ListKeys(kIndexSection, state_.ProfileNames);
-  if (!state_.ProfileNames.empty()) return;
-  // A file that lists nothing may be one that cannot be read: otherwise the user's profiles
-  // would just seem gone, with only "Default" listed. Only then is the file read again.
-  if (!file.CanRead()) seams_.messages.Error(UnreadableFileText(file.Path().string()));
-  state_.ProfileNames.emplace_back(kDefaultProfile);
+  // Otherwise the user's profiles would just seem gone, with only "Default" listed.
+  if (!file.TryListKeys(kIndexSection, state_.ProfileNames)) {
+    seams_.messages.Error(UnreadableFileText(file.Path().string()));
+  }
+  if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefaultProfile);
 }
 
 bool TForm1::ProfileDialogConfirmed() {
