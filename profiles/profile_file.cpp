@@ -131,6 +131,10 @@ class DocumentEdit final : public ProfileEdit {
     return EncodingHolds(text, document_.Encoding());
   }
 
+  std::string FirstCharacterNotHeld(std::string_view text) const override {
+    return std::string(vantrosel::FirstCharacterNotHeld(text, document_.Encoding()));
+  }
+
   bool Changed() const { return changed_; }
 
  private:

@@ -33,6 +33,8 @@ class ProfileEdit {
   // UTF-8 file every character. A value or name it cannot hold is refused with
   // ProfileWriteError, never stored changed.
   virtual bool CanHold(std::string_view text) const = 0;
+  // The first character of the text the file cannot hold; empty when it holds all of it.
+  virtual std::string FirstCharacterNotHeld(std::string_view text) const = 0;
 };
 
 class ProfileFile {

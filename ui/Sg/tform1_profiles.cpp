@@ -51,16 +51,6 @@ class LoadBusy {
   bool& flag_;
 };
 
-// The first character of text that the file cannot hold, or empty.
-std::string FirstUnheldCharacter(const ProfileEdit& edit, const std::string& text) {
-  if (edit.CanHold(text)) return {};
-  for (const char32_t c : QString::fromStdString(text).toUcs4()) {
-    const std::string character = QString::fromUcs4(&c, 1).toStdString();
-    if (!edit.CanHold(character)) return character;
-  }
-  return "?";  // not reached for text from a field
-}
-
 }  // namespace
 
 void TForm1::FillProfileNames() {
@@ -221,11 +211,11 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
   std::vector<std::string> index;
   ProfileFile file = OpenProfileFile(state_, seams_.places);
   file.Edit([&](ProfileEdit& edit) {
-    if (const std::string c = FirstUnheldCharacter(edit, profile); !c.empty()) {
+    if (const std::string c = edit.FirstCharacterNotHeld(profile); !c.empty()) {
       throw SaveRefused(UnstorableNameText(c));
     }
     for (const Field& field : fields) {
-      if (const std::string c = FirstUnheldCharacter(edit, field.value); !c.empty()) {
+      if (const std::string c = edit.FirstCharacterNotHeld(field.value); !c.empty()) {
         throw SaveRefused(UnstorableFieldText(field.caption, c));
       }
     }
