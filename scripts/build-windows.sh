@@ -136,7 +136,8 @@ if [ "${VANTROSEL_WIN_SKIP_TESTS:-0}" != 1 ]; then
   start=$(date +%s)
   # A failed test fails the run, at its end: the zip is still made, to be looked at.
   # Under Wine on a loaded machine a window's activation now and then comes too late for a
-  # test's modal run; such a test gets one more try, and a real fault fails twice.
+  # test's modal run, or a test program fails to start; such a test gets one more try, and a
+  # real fault fails twice.
   ctest --test-dir "$build" --output-on-failure -j "${VANTROSEL_TEST_JOBS:-4}" \
     --repeat until-pass:2 || tests_failed=1
   elapsed "Tests under Wine" "$start"

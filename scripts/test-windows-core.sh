@@ -15,5 +15,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DVANTROSEL_WITH_QT=OFF -DVANTROSEL_WERROR=ON
 cmake --build "$build" --parallel "${VANTROSEL_JOBS:-$(nproc)}"
 built=$(date +%s)
-ctest --test-dir "$build" --output-on-failure -j "${VANTROSEL_JOBS:-$(nproc)}"
+# Now and then Wine fails to start a test program under load (no output, 0.01 s); such a test
+# gets one more try, and a real fault fails twice.
+ctest --test-dir "$build" --output-on-failure -j "${VANTROSEL_JOBS:-$(nproc)}" --repeat until-pass:2
 echo "Windows core and profiles: built in $((built - start)) s, tested in $(($(date +%s) - built)) s"
