@@ -226,7 +226,8 @@ stop_program() {
   wait "$program" 2>/dev/null || true
 }
 # A save through the window, as a user makes it: $1 as expected speed, the save button, the
-# first profile in the dialog (Default), OK.
+# first profile in the dialog (Default), OK; then waits until file $2 holds the value, so
+# that the program is not ended before its write on a slow machine.
 save_default() {
   xdotool mousemove --window "$window" 160 153 click --repeat 3 1
   sleep 0.5
@@ -238,7 +239,10 @@ save_default() {
   xdotool mousemove --window "$dialog" 30 55 click 1
   sleep 0.5
   xdotool mousemove --window "$dialog" 275 28 click 1
-  sleep 2
+  for _ in $(seq 40); do
+    LC_ALL=C grep -q "^Normal=$1"$'\r' "$2" 2>/dev/null && return 0
+    sleep 0.5
+  done
 }
 start_program
 shot="$win_repo/docs/screenshots/windows-wine.png"
@@ -247,7 +251,7 @@ import -window "$window" "$shot"
 echo "Screenshot: $shot"
 
 # Start-up settled on the old file, so the save goes there.
-save_default 6
+save_default 6 "$old_file"
 stop_program
 # The save kept the old file's name, its encoding and its line ends, and wrote the new value.
 LC_ALL=C grep -q $'Flu\xdf=1\r' "$old_file" && LC_ALL=C grep -q $'^Normal=6\r' "$old_file" &&
@@ -272,7 +276,7 @@ roaming=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -ipath '*/AppData/Roaming
 rm -rf "$roaming/Vantrosel"
 exe="C:\\Program Files\\Vantrosel\\vantrosel.exe"
 start_program
-save_default 7
+save_default 7 "$roaming/Vantrosel/vantrosel.INI"
 stop_program
 if ! LC_ALL=C grep -q $'^Normal=7\r' "$roaming/Vantrosel/vantrosel.INI" 2>/dev/null ||
    [ -e "$installed/vantrosel.INI" ]; then
