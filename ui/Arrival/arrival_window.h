@@ -33,6 +33,7 @@ class ArrivalWindow final : public QWidget {
 
  private:
   void TargetChange();
+  void PlaceBeside(const QWidget* mainWindow);
 
   const ProgramState& state_;
   Messages& messages_;
