@@ -14,7 +14,7 @@ trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 # A copy of its own, so that no profile file of the build tree or of the user is read.
 cp "$build/app/vantrosel" "$work/"
 mkdir "$work/home"
-Xvfb "$display" -screen 0 1000x420x24 -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1040x420x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY=$display

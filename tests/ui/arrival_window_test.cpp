@@ -24,9 +24,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string AccessibleName(QObject* object) {
+std::string AccessibleText(QObject* object, QAccessible::Text which) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-  return accessible != nullptr ? accessible->text(QAccessible::Name).toStdString() : "<none>";
+  return accessible != nullptr ? accessible->text(which).toStdString() : "<none>";
+}
+std::string AccessibleName(QObject* object) { return AccessibleText(object, QAccessible::Name); }
+std::string Description(QObject* object) {
+  return AccessibleText(object, QAccessible::Description);
 }
 
 class ArrivalTest : public MainWindowTest {
@@ -213,8 +217,9 @@ TEST_F(ArrivalPicture, MarksTheStretchTheExpectedPlaceTheStartAndTheTargetAtEach
   Target()->setText("730");
   Tick(10, 5);  // an hour: expected km 722,4, minimum 719,4, maximum 723,4
   StretchPicture& picture = *Picture();
-  EXPECT_EQ(picture.accessibleDescription(),
+  EXPECT_EQ(Description(&picture),
             "Suchstrecke km 719,4 bis 723,4, erwartet km 722,4, Ziel km 730,0");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&picture)->role(), QAccessible::Graphic);
   EXPECT_EQ(picture.TickStep(), 50);
   const int band = (picture.BandTop() + picture.BandBottom()) / 2;
   const double screen = picture.devicePixelRatioF();
@@ -277,7 +282,7 @@ TEST_F(ArrivalPicture, KeepsEveryMarkInsideForNegativeTimesNieAndHugeStretches) 
   // Seen in the future: the stretch lies upstream and the picture says so in words.
   Paste("editzeit", "10:00");
   EXPECT_EQ(Text("Label12"), "0:-55");
-  EXPECT_EQ(picture.accessibleDescription(),
+  EXPECT_EQ(Description(&picture),
             "Suchstrecke km 710,0 bis 713,7, erwartet km 710,9, Ziel km 726,4");
   EXPECT_EQ(Arrivals()[0], "11:40 (noch 2:35)");
 }

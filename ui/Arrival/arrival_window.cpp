@@ -28,8 +28,11 @@ constexpr ResultRow kResultRows[] = {
     {"maximal", "Ankunft bei maximaler Geschwindigkeit", "maximumArrival"},
 };
 
-constexpr int kWidth = 440;
+constexpr int kWidth = 460;
 constexpr int kResultsLeft = 112;
+// The results stand in places wide enough for the longest text, so that a new text is only
+// drawn, never measured: measuring three texts each tick would cost more than the tick itself.
+constexpr int kResultWidth = kWidth - kResultsLeft - 8;
 
 QLabel* MakeCaption(QWidget* parent, const char* name, const char* text, int top) {
   const QFont font = SerifFont(12, false);
@@ -68,6 +71,8 @@ ArrivalWindow::ArrivalWindow(const ProgramState& state, Messages& messages, QWid
     QLabel* rowCaption = MakeCaption(this, "", row.caption, top);
     auto* result =
         MakeTextLabel<ResultLabel>(this, row.name, QString(), QPoint(kResultsLeft, top), &bold);
+    result->resize(kResultWidth, 18);
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetColor(result, QPalette::WindowText, kMaroon);
     result->SetMeaning(row.meaning, QString(), QString(), rowCaption);
     results_[i] = result;
@@ -119,8 +124,8 @@ void ArrivalWindow::Follow() {
   const auto arrival = ComputeArrival(inputs, target_);
   const std::int32_t end = EndMinutes(inputs);
   for (std::size_t i = 0; i < results_.size(); ++i) {
-    SetFittedText(results_[i],
-                  QString::fromStdString(ArrivalText(arrival[i], drift.ElapsedMinutes, end)));
+    const QString text = QString::fromStdString(ArrivalText(arrival[i], drift.ElapsedMinutes, end));
+    if (results_[i]->text() != text) results_[i]->setText(text);
   }
   picture_->SetScene({.start = inputs.StartPlace,
                       .expected = drift.Rows[0].Position,

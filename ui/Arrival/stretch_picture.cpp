@@ -1,5 +1,7 @@
 #include "ui/Arrival/stretch_picture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -26,9 +28,36 @@ constexpr QColor kTick{90, 90, 90};
 
 QString Km(std::int64_t tenths) { return QString::fromStdString(FormatTenths(tenths)); }
 
+// Screen readers see a picture and read the scene in words, made only when they ask, so that
+// a clock tick pays nothing for it.
+class StretchAccessible final : public QAccessibleWidget {
+ public:
+  explicit StretchAccessible(StretchPicture* picture)
+      : QAccessibleWidget(picture, QAccessible::Graphic) {}
+  QString text(QAccessible::Text text) const override {
+    if (text == QAccessible::Description) {
+      return StretchPicture::Describe(static_cast<const StretchPicture*>(widget())->Scene());
+    }
+    return QAccessibleWidget::text(text);
+  }
+};
+
+QAccessibleInterface* StretchAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(StretchPicture::staticMetaObject.className()) &&
+      object->isWidgetType()) {
+    return new StretchAccessible(static_cast<StretchPicture*>(object));
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 StretchPicture::StretchPicture(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(StretchAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
   setObjectName("stretchPicture");
   setAccessibleName("Suchstrecke");
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,7 +68,6 @@ void StretchPicture::SetScene(const StretchScene& scene) {
   if (scene == scene_) return;
   scene_ = scene;
   Frame();
-  setAccessibleDescription(Describe(scene_));
   update();
 }
 

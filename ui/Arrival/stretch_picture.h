@@ -31,7 +31,7 @@ class StretchPicture final : public QWidget {
   int BandBottom() const;
   std::int64_t TickStep() const { return tickStep_; }
 
-  // The scene in words, as screen readers tell it.
+  // The scene in words, as screen readers tell it (the picture's accessible description).
   static QString Describe(const StretchScene& scene);
 
  protected:
