@@ -83,6 +83,8 @@ TEST_F(ArrivalTest, IsBuiltOnlyWhenFirstShownAndOpensWithoutBlockingTheMainWindo
   EXPECT_TRUE(arrival->isVisible());
   EXPECT_TRUE(arrival->isWindow());
   EXPECT_EQ(arrival->windowTitle(), "Ankunft");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(arrival)->role(), QAccessible::Window);
+  EXPECT_EQ(AccessibleName(arrival), "Ankunft");
   EXPECT_FALSE(arrival->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   // The main window still takes typing.
