@@ -104,13 +104,15 @@ TEST_F(ArrivalTest, EscapeAndTheCloseButtonHideItAndTheButtonOrCtrlTShowItAgain)
   EXPECT_EQ(form->findChild<ArrivalWindow*>(), arrival);
   EXPECT_TRUE(form->isVisible());
 
-  // The shortcut works from an edit of the main window, which keeps its text.
+  // A change while it is hidden shows once it opens again. The shortcut works from an edit
+  // of the main window, which keeps its text.
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  Edit("editwo")->setFocus();
+  Type("editwo", "720");
   QTest::keyClick(Edit("editwo"), Qt::Key_T, Qt::ControlModifier);
   EXPECT_TRUE(arrival->isVisible());
-  EXPECT_EQ(Edit("editwo")->text(), "716,4");
+  EXPECT_EQ(Edit("editwo")->text(), "720");
+  EXPECT_EQ(Arrivals()[0], "10:09 (noch 1:04)");
   EXPECT_EQ(messages.All(), Texts{});
 }
 
