@@ -144,14 +144,18 @@ void StretchPicture::paintEvent(QPaintEvent*) {
     painter.drawText(QPoint(at - half, bandBottom + 8 + metrics.ascent()), number);
   }
 
-  // The start place: a dark line across the band, named above it.
+  // The start place: a dark line across the band, named above it on the side away from the
+  // expected position's arrow head.
   const int start = x(scene_.start);
+  const int expected = x(scene_.expected);
   painter.fillRect(QRect(start - 1, kBandTop - 6, 2, kBandHeight + 12), Qt::black);
   painter.setPen(Qt::black);
-  painter.drawText(QPoint(start + 3, kBandTop - 8), QStringLiteral("Start"));
+  const QString startName = QStringLiteral("Start");
+  const int nameLeft =
+      expected >= start ? start - 4 - metrics.horizontalAdvance(startName) : start + 4;
+  painter.drawText(QPoint(nameLeft, kBandTop - 8), startName);
 
   // The expected position: a red line across the band under a red arrow head.
-  const int expected = x(scene_.expected);
   painter.fillRect(QRect(expected - 1, kBandTop, 3, kBandHeight), kExpected);
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath head;
