@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, TabGoesThroughTheInputsThenTheSwitchesSteppersAndToolBar)
                        "editmax",      "Edit1",        "zeitvorgabeedit", "radiojetzt",
                        "radiofest",    "SpinButton1",  "SpinButton2",     "SpinButton3",
                        "SpinButton4",  "SpinButton5",  "SpeedButton1",    "SpeedButton2",
-                       "SpeedButton4", "SpeedButton3", "SpeedButton5"};
+                       "SpeedButton4", "SpeedButton3", "SpeedButton5",    "SpeedButton6"};
   Texts chain;
   QWidget* widget = Edit("editzeit");
   do {

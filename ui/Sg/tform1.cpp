@@ -20,6 +20,7 @@
 #include "core/decimal.h"
 #include "core/drift.h"
 #include "profiles/profile_words.h"
+#include "ui/Arrival/arrival_window.h"
 #include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
@@ -97,12 +98,15 @@ void TForm1::ConnectHandlers() {
   connect(ui_->speedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
   connect(ui_->speedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
   connect(ui_->speedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+  connect(findChild<QToolButton*>("SpeedButton6"), &QToolButton::clicked, this,
+          &TForm1::SpeedButton6Click);
   // The keys people try first, each running its tool button's handler.
   const std::pair<Qt::Key, void (TForm1::*)()> shortcuts[] = {
       {Qt::Key_P, &TForm1::SpeedButton2Click},
       {Qt::Key_O, &TForm1::SpeedButton4Click},
       {Qt::Key_S, &TForm1::SpeedButton3Click},
-      {Qt::Key_Q, &TForm1::SpeedButton1Click}};
+      {Qt::Key_Q, &TForm1::SpeedButton1Click},
+      {Qt::Key_T, &TForm1::SpeedButton6Click}};
   for (const auto& [key, handler] : shortcuts) {
     connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
             handler);
@@ -201,6 +205,7 @@ void TForm1::Recalculate() {
   show(ui_->label20, result.Rows[1].PositionText);
   show(ui_->label22, result.Rows[2].DistanceText);
   show(ui_->label23, result.Rows[2].PositionText);
+  emit Recalculated();
 }
 
 void TForm1::editnormChange(QObject* sender) {
@@ -288,6 +293,16 @@ void TForm1::SpeedButton2Click() {
   if (seams_.printing.Ask(*printer_, this) && !seams_.printing.Print(*printer_, *this)) {
     seams_.messages.Error("Kann nicht drucken.");
   }
+}
+
+void TForm1::SpeedButton6Click() {
+  if (arrival_ == nullptr) {
+    arrival_ = new ArrivalWindow(state_, seams_.messages, this);
+    connect(this, &TForm1::Recalculated, arrival_, &ArrivalWindow::Follow);
+  }
+  arrival_->show();
+  arrival_->raise();
+  arrival_->activateWindow();
 }
 
 int TForm1::OuterWidth() const {

@@ -250,6 +250,7 @@ constexpr LayoutRow kToolBarRows[] = {
     Tool("SpeedButton4", 96, "load", "Profil laden", 0, "Tastenkürzel Strg+O"),
     Tool("SpeedButton3", 120, "save", "Profil speichern", 0, "Tastenkürzel Strg+S"),
     Tool("SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3, ""),
+    Tool("SpeedButton6", 192, "arrival", "Ankunft bei km", 0, "Tastenkürzel Strg+T"),
     Label("DatumLabel", 268, 4, 16, "DatumLabel", Look::kInherited, Ink::kInherited, "Heute!"),
 };
 
@@ -272,10 +273,10 @@ static_assert(NumericTagsAgree(), "kNumericInputs and the layout give the inputs
 
 // The inputs in the order of typing, then the switches and steppers, then the tool bar.
 constexpr const char* kTabOrder[] = {
-    "editzeit",     "editwo",          "editnorm",     "editmin",     "editmax",
-    "Edit1",        "zeitvorgabeedit", "radiojetzt",   "radiofest",   "SpinButton1",
-    "SpinButton2",  "SpinButton3",     "SpinButton4",  "SpinButton5", "SpeedButton1",
-    "SpeedButton2", "SpeedButton4",    "SpeedButton3", "SpeedButton5"};
+    "editzeit",     "editwo",          "editnorm",     "editmin",      "editmax",
+    "Edit1",        "zeitvorgabeedit", "radiojetzt",   "radiofest",    "SpinButton1",
+    "SpinButton2",  "SpinButton3",     "SpinButton4",  "SpinButton5",  "SpeedButton1",
+    "SpeedButton2", "SpeedButton4",    "SpeedButton3", "SpeedButton5", "SpeedButton6"};
 
 // The controls made so far, by name.
 class Built {
