@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <utility>
 
 #include "core/clock_time.h"
 #include "core/decimal.h"
@@ -84,28 +83,19 @@ void TForm1::ConnectHandlers() {
   connect(ui_->radiofest, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) festClick();
   });
-  for (const char* name : {"LabelZeit", "Labelwo", "GLabel", "Label1"}) {
-    auto* label = findChild<CaptionLabel*>(name);
+  for (CaptionLabel* label : {ui_->labelZeit, ui_->labelwo, ui_->gLabel, ui_->label1}) {
     connect(label, &CaptionLabel::clicked, this, [this, label] { Label1Click(label); });
   }
   for (SpinButton* spin : ui_->numericSpins) {
     connect(spin, &SpinButton::downClick, this, [this, spin] { SpinButton1DownClick(spin); });
     connect(spin, &SpinButton::upClick, this, [this, spin] { SpinButton1UpClick(spin); });
   }
-  connect(ui_->speedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-  connect(ui_->speedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-  connect(ui_->speedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-  connect(ui_->speedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-  connect(ui_->speedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
   // The keys people try first, each running its tool button's handler.
-  const std::pair<Qt::Key, void (TForm1::*)()> shortcuts[] = {
-      {Qt::Key_P, &TForm1::SpeedButton2Click},
-      {Qt::Key_O, &TForm1::SpeedButton4Click},
-      {Qt::Key_S, &TForm1::SpeedButton3Click},
-      {Qt::Key_Q, &TForm1::SpeedButton1Click}};
-  for (const auto& [key, handler] : shortcuts) {
-    connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
-            handler);
+  for (const Controls::Tool& tool : ui_->tools) {
+    connect(tool.button, &QToolButton::clicked, this, tool.click);
+    if (tool.key == Qt::Key(0)) continue;
+    connect(new QShortcut(QKeySequence(Qt::CTRL | tool.key), this), &QShortcut::activated, this,
+            tool.click);
   }
 }
 

@@ -54,6 +54,10 @@ class TForm1 : public QWidget {
 
   ProgramState& State() { return state_; }
 
+  // The controls, built by BuildLayout (ui/Sg/tform1_controls.h); named here so that the
+  // layout's tables can bind each row to its member.
+  struct Controls;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -88,8 +92,6 @@ class TForm1 : public QWidget {
   int placedOuterWidth_ = 0;           // the outer width the date and the caption stand on
   std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
 
-  // The controls, built by BuildLayout (ui/Sg/tform1_controls.h).
-  struct Controls;
   std::unique_ptr<Controls> ui_;
 };
 

@@ -3,7 +3,9 @@
 // where a profile keeps it. The change and spin handlers, loading, saving and the viewer all
 // walk this one table.
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "core/decimal.h"
@@ -13,10 +15,8 @@
 namespace vantrosel {
 
 struct NumericInput {
-  const char* field;     // the edit's objectName
   int tag;               // the edit's Tag
-  const char* spin;      // its spin button's objectName
-  int spinTag;           // the spin button's Tag
+  int spinTag;           // its spin button's Tag
   const char* key;       // the profile key
   const char* fallback;  // the text a profile without the key gives
   // An empty stored text loads as the fallback too (only "Normal" does so, and only when
@@ -33,17 +33,25 @@ struct NumericInput {
 
 // In the order a profile stores them.
 inline constexpr NumericInput kNumericInputs[] = {
-    {"editnorm", 2, "SpinButton1", 1, "Normal", "5", true, 1, 5, &DriftInputs::SpeedNormal,
-     &ProgramState::NormWerte, "erwartete Strömungsgeschwindigkeit", "Label6", ""},
-    {"editmin", 3, "SpinButton2", 2, "Min", "2", false, 1, 5, &DriftInputs::SpeedMin,
-     &ProgramState::MinWerte, "mindeste Strömungsgeschwindigkeit", "Label8", ""},
-    {"editmax", 4, "SpinButton3", 3, "Max", "6", false, 1, 5, &DriftInputs::SpeedMax,
-     &ProgramState::MaxWerte, "maximale Strömungsgeschwindigkeit", "Label9", ""},
-    {"editwo", 1, "SpinButton5", 4, "Von wo", "716,5", false, 1, 1, &DriftInputs::StartPlace,
-     &ProgramState::WoWerte, "von wo", "Label7", ""},
-    {"Edit1", 5, "SpinButton4", 5, "Offset", "0", false, 0, 1, &DriftInputs::AddedMinutes,
-     &ProgramState::OffsetWerte, "+ Minuten", "Label11", " min"},
+    {2, 1, "Normal", "5", true, 1, 5, &DriftInputs::SpeedNormal, &ProgramState::NormWerte,
+     "erwartete Strömungsgeschwindigkeit", "Label6", ""},
+    {3, 2, "Min", "2", false, 1, 5, &DriftInputs::SpeedMin, &ProgramState::MinWerte,
+     "mindeste Strömungsgeschwindigkeit", "Label8", ""},
+    {4, 3, "Max", "6", false, 1, 5, &DriftInputs::SpeedMax, &ProgramState::MaxWerte,
+     "maximale Strömungsgeschwindigkeit", "Label9", ""},
+    {1, 4, "Von wo", "716,5", false, 1, 1, &DriftInputs::StartPlace, &ProgramState::WoWerte,
+     "von wo", "Label7", ""},
+    {5, 5, "Offset", "0", false, 0, 1, &DriftInputs::AddedMinutes, &ProgramState::OffsetWerte,
+     "+ Minuten", "Label11", " min"},
 };
+
+// The row of the input that feeds that member of DriftInputs; no such row fails to build.
+consteval std::size_t NumericInputIndex(std::int32_t DriftInputs::*input) {
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    if (kNumericInputs[i].input == input) return i;
+  }
+  throw "no numeric input feeds this member";
+}
 
 // The row of the edit with that Tag, or of the spin button with that Tag; nullptr for none.
 inline const NumericInput* NumericInputOfTag(int tag) {
