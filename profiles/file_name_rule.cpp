@@ -2,6 +2,7 @@
 
 #include "profiles/path_text.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_words.h"
 
 namespace vantrosel {
 
@@ -23,8 +24,9 @@ std::string ProfileFileNameBesideExecutable(const ProfilePlaces& places) {
 
 std::string SettleProfileFileName(const ProfilePlaces& places, std::string_view profileName) {
   const std::string bare = BareProfileFileName(places.ExecutablePath);
-  if (!profileName.empty() &&
-      !ProfileFile(bare, places.BareNameDirectory).ReadValue(profileName, "Normal", "").empty()) {
+  if (!profileName.empty() && !ProfileFile(bare, places.BareNameDirectory)
+                                   .ReadValue(profileName, kSpeedNormalKey, "")
+                                   .empty()) {
     return bare;
   }
   return ProfileFileNameBesideExecutable(places);

@@ -100,11 +100,9 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-  state_.NormWerte = std::make_unique<TWerte>(60, 0, 200);
-  state_.MinWerte = std::make_unique<TWerte>(30, 0, 200);
-  state_.MaxWerte = std::make_unique<TWerte>(70, 0, 200);
-  state_.OffsetWerte = std::make_unique<TWerte>(0, 0, 200);
-  state_.WoWerte = std::make_unique<TWerte>(7164, 0, 10000);
+  for (const NumericInput& row : kNumericInputs) {
+    state_.*row.werte = std::make_unique<TWerte>(row.start, row.lower, row.upper);
+  }
   state_.DriftInputs.StartMinutes = 0;
   LoadProfile(std::string(kDefaultProfile));
   state_.LoadedProfileDate.clear();
@@ -138,11 +136,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::FormClose() {
-  state_.NormWerte.reset();
-  state_.MinWerte.reset();
-  state_.MaxWerte.reset();
-  state_.OffsetWerte.reset();
-  state_.WoWerte.reset();
+  for (const NumericInput& row : kNumericInputs) (state_.*row.werte).reset();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

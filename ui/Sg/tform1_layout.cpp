@@ -208,15 +208,15 @@ constexpr LayoutRow Edit(QLineEdit* Controls::*member, const char* name, QRect p
           .partner = caption,
           .edit = member};
 }
-// A numeric input's edit and spin button take their Tags from its row of kNumericInputs.
+// A numeric input's edit and spin button take their Tags, and the edit its text, from its row
+// of kNumericInputs.
 consteval LayoutRow Number(std::int32_t DriftInputs::*input, const char* name, QRect place,
-                           const char* text, const char* tip, const char* accessibleName,
-                           Ref caption) {
+                           const char* tip, const char* accessibleName, Ref caption) {
   const std::size_t index = NumericInputIndex(input);
   return {.part = Part::kEdit,
           .name = name,
           .place = place,
-          .text = text,
+          .text = kNumericInputs[index].layoutText,
           .tip = tip,
           .tag = kNumericInputs[index].tag,
           .reading = accessibleName,
@@ -266,8 +266,8 @@ constexpr LayoutRow kPanelRows[] = {
     Edit(&Controls::editzeit, "editzeit", {128, 28, 77, 24}, "00:00",
          "Startzeitpunkt; Uhrzeit der Beobachtung", 0, "Uhrzeit", Of<&Controls::labelZeit>),
     Caption(&Controls::labelwo, "Labelwo", 75, 56, "von wo", Look::kCaption, "Startpunkt"),
-    Number(&DriftInputs::StartPlace, "editwo", {128, 56, 77, 24}, "716,4",
-           "Startpunkt; Ort der Beobachtung", "von wo", Of<&Controls::labelwo>),
+    Number(&DriftInputs::StartPlace, "editwo", {128, 56, 77, 24}, "Startpunkt; Ort der Beobachtung",
+           "von wo", Of<&Controls::labelwo>),
     Spin(&DriftInputs::StartPlace, "SpinButton5", {204, 56, 20, 24},
          "Startpunkt; Ort der Beobachtung"),
     Radio(&Controls::radiojetzt, "radiojetzt", {232, 20, 53, 17}, "jetzt",
@@ -279,23 +279,23 @@ constexpr LayoutRow kPanelRows[] = {
     Edit(&Controls::zeitvorgabeedit, "zeitvorgabeedit", {288, 40, 49, 17}, "00:00",
          "vorgegebene Uhrzeit", 2, "vorgegebene Uhrzeit", Of<&Controls::radiofest>),
     Caption(&Controls::label1, "Label1", 359, 30, "+ Minuten", Look::kCaption, "addierte Minuten"),
-    Number(&DriftInputs::AddedMinutes, "Edit1", {420, 28, 33, 21}, "0", "addierte Minuten",
-           "+ Minuten", Of<&Controls::label1>),
+    Number(&DriftInputs::AddedMinutes, "Edit1", {420, 28, 33, 21}, "addierte Minuten", "+ Minuten",
+           Of<&Controls::label1>),
     Spin(&DriftInputs::AddedMinutes, "SpinButton4", {452, 28, 20, 21}, "addierte Minuten"),
 
     Caption(nullptr, "Label4", 43, 96, "Berechnung", Look::kHeading),
     Caption(&Controls::gLabel, "GLabel", 22, 118, "Strömungsgeschw.", Look::kCaption),
-    Number(&DriftInputs::SpeedNormal, "editnorm", {128, 116, 65, 25}, "6",
+    Number(&DriftInputs::SpeedNormal, "editnorm", {128, 116, 65, 25},
            "Hier die erwartete Strömumgsgeschwindigkeit angeben", "Strömungsgeschw. erwartet",
            Of<&Controls::gLabel>),
     Spin(&DriftInputs::SpeedNormal, "SpinButton1", {192, 116, 20, 25},
          "erwartete Strömungsgeschwindigkeit"),
-    Number(&DriftInputs::SpeedMin, "editmin", {216, 117, 65, 24}, "3",
+    Number(&DriftInputs::SpeedMin, "editmin", {216, 117, 65, 24},
            "mindeste Strömungsgeschwindigkeit", "Strömungsgeschw. mindestens",
            Of<&Controls::gLabel>),
     Spin(&DriftInputs::SpeedMin, "SpinButton2", {280, 117, 20, 24},
          "mindeste Strömungsgeschwindigkeit"),
-    Number(&DriftInputs::SpeedMax, "editmax", {304, 117, 65, 24}, "7",
+    Number(&DriftInputs::SpeedMax, "editmax", {304, 117, 65, 24},
            "maximale Strömungsgeschwindigkeit", "Strömungsgeschw. höchstens",
            Of<&Controls::gLabel>),
     Spin(&DriftInputs::SpeedMax, "SpinButton3", {368, 117, 20, 24},
