@@ -16,8 +16,8 @@
 #include "profiles/profile_file.h"
 #include "tests/ui/test_support.h"
 #include "ui/Anschau/tform3.h"
-#include "ui/Sg/profile_messages.h"
 #include "ui/Profs/tform2.h"
+#include "ui/Sg/profile_messages.h"
 #include "ui/Sg/tform1.h"
 #include "ui/common/system_seams.h"
 
