@@ -127,10 +127,6 @@ class DocumentEdit final : public ProfileEdit {
     if (!name.stored.empty()) document_.AppendKeyNames(name, names);
   }
 
-  bool CanHold(std::string_view text) const override {
-    return EncodingHolds(text, document_.Encoding());
-  }
-
   std::string FirstCharacterNotHeld(std::string_view text) const override {
     return std::string(vantrosel::FirstCharacterNotHeld(text, document_.Encoding()));
   }
@@ -221,11 +217,6 @@ void ProfileFile::RemoveSection(std::string_view section) {
 FileEncoding ProfileFile::Encoding() const {
   const LoadedText loaded(path_);
   return loaded.text.encoding;
-}
-
-bool ProfileFile::CanRead() const {
-  FileBytes bytes;
-  return ReadWholeFile(path_, bytes) != ReadStatus::kFailed;
 }
 
 void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {

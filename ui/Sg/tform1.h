@@ -57,6 +57,10 @@ class TForm1 : public QWidget {
 
   ProgramState& State() { return state_; }
 
+  // The controls, built by BuildLayout (ui/Sg/tform1_controls.h); named here so that the
+  // layout's tables can bind each row to its member.
+  struct Controls;
+
  signals:
   // After every recalculation, for the windows that follow the results.
   void Recalculated();
@@ -96,8 +100,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
   ArrivalWindow* arrival_ = nullptr;   // made on first show, owned as a child window
 
-  // The controls, built by BuildLayout (ui/Sg/tform1_controls.h).
-  struct Controls;
   std::unique_ptr<Controls> ui_;
 };
 
