@@ -20,6 +20,7 @@
 #include "core/decimal.h"
 #include "core/drift.h"
 #include "profiles/profile_words.h"
+#include "ui/Measure/measure_window.h"
 #include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
@@ -97,12 +98,15 @@ void TForm1::ConnectHandlers() {
   connect(ui_->speedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
   connect(ui_->speedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
   connect(ui_->speedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+  connect(findChild<QToolButton*>("SpeedButton7"), &QToolButton::clicked, this,
+          &TForm1::SpeedButton7Click);
   // The keys people try first, each running its tool button's handler.
   const std::pair<Qt::Key, void (TForm1::*)()> shortcuts[] = {
       {Qt::Key_P, &TForm1::SpeedButton2Click},
       {Qt::Key_O, &TForm1::SpeedButton4Click},
       {Qt::Key_S, &TForm1::SpeedButton3Click},
-      {Qt::Key_Q, &TForm1::SpeedButton1Click}};
+      {Qt::Key_Q, &TForm1::SpeedButton1Click},
+      {Qt::Key_M, &TForm1::SpeedButton7Click}};
   for (const auto& [key, handler] : shortcuts) {
     connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
             handler);
@@ -145,6 +149,13 @@ void TForm1::Timer1Timer() {
   FollowOuterWidth();
   PlaceDate();
   Recalculate();
+}
+
+void TForm1::SpeedButton7Click() {
+  if (!measureWindow_) measureWindow_ = std::make_unique<MeasureWindow>(state_, seams_, this);
+  measureWindow_->show();
+  measureWindow_->raise();
+  measureWindow_->activateWindow();
 }
 
 void TForm1::FormClose() {

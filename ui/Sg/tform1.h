@@ -14,6 +14,8 @@ class QPrinter;
 
 namespace vantrosel {
 
+class MeasureWindow;
+
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
@@ -44,6 +46,7 @@ class TForm1 : public QWidget {
   void SpeedButton3Click();  // save a profile
   void SpeedButton4Click();  // load a profile
   void SpeedButton5Click();  // edit (delete, view) profiles
+  void SpeedButton7Click();  // measure the current
 
   // Runs the computation and writes the seven result labels.
   void Recalculate();
@@ -87,6 +90,7 @@ class TForm1 : public QWidget {
   QDialog* profileDialog_ = nullptr;
   int placedOuterWidth_ = 0;           // the outer width the date and the caption stand on
   std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
+  std::unique_ptr<MeasureWindow> measureWindow_;  // made on first use: start-up pays nothing
 
   // The controls, built by BuildLayout (ui/Sg/tform1_controls.h).
   struct Controls;

@@ -250,6 +250,7 @@ constexpr LayoutRow kToolBarRows[] = {
     Tool("SpeedButton4", 96, "load", "Profil laden", 0, "Tastenkürzel Strg+O"),
     Tool("SpeedButton3", 120, "save", "Profil speichern", 0, "Tastenkürzel Strg+S"),
     Tool("SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3, ""),
+    Tool("SpeedButton7", 216, "stopwatch", "Strömung messen", 0, "Tastenkürzel Strg+M"),
     Label("DatumLabel", 268, 4, 16, "DatumLabel", Look::kInherited, Ink::kInherited, "Heute!"),
 };
 
@@ -275,7 +276,7 @@ constexpr const char* kTabOrder[] = {
     "editzeit",     "editwo",          "editnorm",     "editmin",     "editmax",
     "Edit1",        "zeitvorgabeedit", "radiojetzt",   "radiofest",   "SpinButton1",
     "SpinButton2",  "SpinButton3",     "SpinButton4",  "SpinButton5", "SpeedButton1",
-    "SpeedButton2", "SpeedButton4",    "SpeedButton3", "SpeedButton5"};
+    "SpeedButton2", "SpeedButton4",    "SpeedButton3", "SpeedButton5", "SpeedButton7"};
 
 // The controls made so far, by name.
 class Built {
