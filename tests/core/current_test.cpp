@@ -20,25 +20,22 @@ struct SpeedCase {
 
 TEST(ThrowSpeedTenths, IsThreePointSixTimesMetresOverSecondsRoundedHalfUp) {
   const SpeedCase cases[] = {
-      {50, 20000, 90},       // 9,0 km/h exactly
-      {50, 72000, 25},       // 2,5 exactly
-      {10, 16000, 23},       // 22,5: the half rounds up
-      {10, 16001, 22},       // 22,4986: just below the half
-      {10, 15999, 23},       // 22,5014
-      {1, 1440, 25},         // 1 m: 25,0
-      {1, 2880, 13},         // 12,5 up
-      {1, 100, 360},         // 0,1 s over 1 m: 36,0 km/h
-      {1000, 100, 360000},   // 0,1 s over 1000 m
-      {1000, 1, 36000000},   // the fastest the window can time
-      {1000, 3600000, 10},   // an hour over a kilometre: 1,0 km/h
-      {1, 3600000, 0},       // 0,01 km/h rounds down to 0,0
-      {1, 72000000, 0},      // 20 hours over one metre
-      {1000, 72000000, 1},   // 0,05 km/h: up to 0,1
-      {1000, kMax, 0},       // the longest time overflows nothing
-      {0, 5000, 0},
-      {50, 0, std::nullopt},
-      {50, -1, std::nullopt},
-      {-1, 5000, std::nullopt},
+      {50, 20000, 90},      // 9,0 km/h exactly
+      {50, 72000, 25},      // 2,5 exactly
+      {10, 16000, 23},      // 22,5: the half rounds up
+      {10, 16001, 22},      // 22,4986: just below the half
+      {10, 15999, 23},      // 22,5014
+      {1, 1440, 25},        // 1 m: 25,0
+      {1, 2880, 13},        // 12,5 up
+      {1, 100, 360},        // 0,1 s over 1 m: 36,0 km/h
+      {1000, 100, 360000},  // 0,1 s over 1000 m
+      {1000, 1, 36000000},  // the fastest the window can time
+      {1000, 3600000, 10},  // an hour over a kilometre: 1,0 km/h
+      {1, 3600000, 0},      // 0,01 km/h rounds down to 0,0
+      {1, 72000000, 0},     // 20 hours over one metre
+      {1000, 72000000, 1},  // 0,05 km/h: up to 0,1
+      {1000, kMax, 0},      // the longest time overflows nothing
+      {0, 5000, 0},        {50, 0, std::nullopt}, {50, -1, std::nullopt}, {-1, 5000, std::nullopt},
   };
   for (const SpeedCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.metres << " m in " << c.milliseconds << " ms");
@@ -85,9 +82,8 @@ TEST(SummariseThrows, GivesSlowestMeanRoundedHalfUpAndFastest) {
 
 TEST(ThrowTexts, ShowSecondsOfFullyPassedTenthsAndSpeedsWithDecimalComma) {
   const std::pair<std::int64_t, std::string> times[] = {
-      {0, "0,0 s"},         {99, "0,0 s"},          {100, "0,1 s"},
-      {14399, "14,3 s"},    {14300, "14,3 s"},      {3600000, "3600,0 s"},
-      {-5, "0,0 s"},        {kMax, "9223372036854775,8 s"},
+      {0, "0,0 s"},      {99, "0,0 s"},         {100, "0,1 s"}, {14399, "14,3 s"},
+      {14300, "14,3 s"}, {3600000, "3600,0 s"}, {-5, "0,0 s"},  {kMax, "9223372036854775,8 s"},
   };
   for (const auto& [ms, text] : times) EXPECT_EQ(FormatThrowTime(ms), text) << ms;
   EXPECT_EQ(FormatThrowSpeed(25), "2,5 km/h");

@@ -170,8 +170,8 @@ TEST_F(MainWindowTest, PrintingPutsTheWindowOnOnePageAsTextAndSharpPicturesAtIts
     EXPECT_LT(pdf.drawn[i].width(), 16 * point + 0.5);
     if (std::abs(pdf.drawn[i].width() - 16 * point) < 0.5) ++toolPictures;
   }
-  EXPECT_EQ(toolPictures, 5);
-  EXPECT_EQ(pdf.images.count(QSize(48, 48)), 2 * 5);  // each with its transparency mask
+  EXPECT_EQ(toolPictures, 6);
+  EXPECT_EQ(pdf.images.count(QSize(48, 48)), 2 * 6);  // each with its transparency mask
   EXPECT_FALSE(pdf.lossy);
 }
 

@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, TabGoesThroughTheInputsThenTheSwitchesSteppersAndToolBar)
                        "editmax",      "Edit1",        "zeitvorgabeedit", "radiojetzt",
                        "radiofest",    "SpinButton1",  "SpinButton2",     "SpinButton3",
                        "SpinButton4",  "SpinButton5",  "SpeedButton1",    "SpeedButton2",
-                       "SpeedButton4", "SpeedButton3", "SpeedButton5"};
+                       "SpeedButton4", "SpeedButton3", "SpeedButton5",    "SpeedButton7"};
   Texts chain;
   QWidget* widget = Edit("editzeit");
   do {
@@ -266,11 +266,9 @@ QImage Pixels(const QPixmap& pixmap) {
   return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-const char* const kToolPictures[][2] = {{"SpeedButton1", "door"},
-                                        {"SpeedButton2", "printer"},
-                                        {"SpeedButton3", "save"},
-                                        {"SpeedButton4", "load"},
-                                        {"SpeedButton5", "edit"}};
+const char* const kToolPictures[][2] = {{"SpeedButton1", "door"}, {"SpeedButton2", "printer"},
+                                        {"SpeedButton3", "save"}, {"SpeedButton4", "load"},
+                                        {"SpeedButton5", "edit"}, {"SpeedButton7", "stopwatch"}};
 
 TEST_F(MainWindowTest, TheToolPicturesComeDrawnForEachPixelDensityNotScaled) {
 #ifndef VANTROSEL_HAVE_SVG

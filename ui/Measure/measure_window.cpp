@@ -1,6 +1,5 @@
 #include "ui/Measure/measure_window.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,14 +105,10 @@ void MeasureWindow::Build() {
   remove_ = MakeButton(this, "Entfernen", "Wurf &entfernen", "Wurf entfernen");
   layout->addWidget(remove_);
 
-  auto* summary = new QGridLayout;
   slowest_ = MakeSummary(this, "Langsamste");
   mean_ = MakeSummary(this, "Mittel");
   fastest_ = MakeSummary(this, "Schnellste");
-  summary->addWidget(slowest_, 0, 0);
-  summary->addWidget(mean_, 0, 1);
-  summary->addWidget(fastest_, 0, 2);
-  layout->addLayout(summary);
+  for (QLabel* label : {slowest_, mean_, fastest_}) layout->addWidget(label);
 
   takeOver_ = MakeButton(this, "Uebernehmen", "&Übernehmen", "Übernehmen");
   layout->addWidget(takeOver_);
@@ -146,10 +141,6 @@ void MeasureWindow::Build() {
   ShowThrows();
   setFixedWidth(320);
   setFixedHeight(sizeHint().height());
-}
-
-void MeasureWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
   // Ready for the first throw: the space bar starts the stopwatch.
   stopwatch_->setFocus();
 }
@@ -168,7 +159,8 @@ void MeasureWindow::StopwatchPress() {
   if (!running_) {
     running_ = true;
     startedAt_ = now;
-    note_->clear();
+    emptyThrow_ = false;
+    ShowNote();
     stopwatch_->setText("Stopp");
     stopwatch_->setAccessibleName("Stoppuhr anhalten");
     refresh_->start();
@@ -183,7 +175,8 @@ void MeasureWindow::StopwatchPress() {
   SetReadText(runningTime_, Text(FormatThrowTime(milliseconds)));
   const std::optional<std::int64_t> speed = ThrowSpeedTenths(metres_, milliseconds);
   if (!speed) {
-    note_->setText("Keine Zeit gemessen: kein Wurf gezählt");
+    emptyThrow_ = true;
+    ShowThrows();
     return;
   }
   throws_.push_back(Throw{++throwsCounted_, milliseconds, *speed});
@@ -209,17 +202,15 @@ void MeasureWindow::RemoveThrow() {
 
 void MeasureWindow::ShowThrows() {
   rows_->clear();
-  std::vector<std::int64_t> speeds;
   for (const Throw& one : throws_) {
-    const QString text = QStringLiteral("Wurf %1: %2, %3")
-                             .arg(one.number)
-                             .arg(Text(FormatThrowTime(one.milliseconds)),
-                                  Text(FormatThrowSpeed(one.speedTenths)));
+    const QString text =
+        QStringLiteral("Wurf %1: %2, %3")
+            .arg(one.number)
+            .arg(Text(FormatThrowTime(one.milliseconds)), Text(FormatThrowSpeed(one.speedTenths)));
     auto* item = new QListWidgetItem(text, rows_);
     item->setData(Qt::AccessibleTextRole, text);
-    speeds.push_back(one.speedTenths);
   }
-  const std::optional<CurrentSummary> summary = SummariseThrows(speeds);
+  const std::optional<CurrentSummary> summary = SummariseThrows(Speeds());
   const auto show = [](QLabel* label, const char* caption, std::optional<std::int64_t> tenths) {
     SetReadText(label, QString::fromUtf8(caption) + ": " +
                            (tenths ? Text(FormatThrowSpeed(*tenths)) : QStringLiteral("–")));
@@ -230,13 +221,19 @@ void MeasureWindow::ShowThrows() {
   takeOver_->setEnabled(summary.has_value());
   remove_->setEnabled(rows_->currentRow() >= 0);
 
+  ShowNote();
+}
+
+void MeasureWindow::ShowNote() {
+  const std::optional<CurrentSummary> summary = SummariseThrows(Speeds());
   // A measured speed above the spin buttons' range goes into its field all the same, as typing
   // it would; the crew is told.
   QStringList above;
   std::int32_t top = 0;
   if (summary) {
-    const std::pair<const char*, std::int64_t> taken[] = {
-        {"Langsamste", summary->Slowest}, {"Mittel", summary->Mean}, {"Schnellste", summary->Fastest}};
+    const std::pair<const char*, std::int64_t> taken[] = {{"Langsamste", summary->Slowest},
+                                                          {"Mittel", summary->Mean},
+                                                          {"Schnellste", summary->Fastest}};
     const TWerte* limits[] = {state_.MinWerte.get(), state_.NormWerte.get(), state_.MaxWerte.get()};
     for (std::size_t i = 0; i < std::size(taken); ++i) {
       if (limits[i] == nullptr || taken[i].second <= limits[i]->Upper) continue;
@@ -244,18 +241,23 @@ void MeasureWindow::ShowThrows() {
       top = limits[i]->Upper;
     }
   }
-  if (above.isEmpty()) {
-    if (!running_ && note_->text().startsWith("Über")) note_->clear();
-  } else {
-    note_->setText("Über dem Bereich der Pfeile (bis " + Text(FormatThrowSpeed(top)) +
-                   "): " + above.join(", "));
+  QStringList notes;
+  if (emptyThrow_) notes << "Keine Zeit gemessen: kein Wurf gezählt";
+  if (!above.isEmpty()) {
+    notes << "Über dem Bereich der Pfeile (bis " + Text(FormatThrowSpeed(top)) +
+                 "): " + above.join(", ");
   }
+  note_->setText(notes.join('\n'));
+}
+
+std::vector<std::int64_t> MeasureWindow::Speeds() const {
+  std::vector<std::int64_t> speeds;
+  for (const Throw& one : throws_) speeds.push_back(one.speedTenths);
+  return speeds;
 }
 
 void MeasureWindow::TakeOver() {
-  std::vector<std::int64_t> speeds;
-  for (const Throw& one : throws_) speeds.push_back(one.speedTenths);
-  const std::optional<CurrentSummary> summary = SummariseThrows(speeds);
+  const std::optional<CurrentSummary> summary = SummariseThrows(Speeds());
   if (!summary) return;
   // Each as if typed, so that the main window's own change handler checks and recalculates.
   // The handlers check no field against another, so any order leaves all three in force.

@@ -37,7 +37,6 @@ class MeasureWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   struct Throw {
@@ -48,6 +47,9 @@ class MeasureWindow : public QDialog {
   void DistanceChanged();
   void ShowRunningTime();
   void ShowThrows();
+  // What the crew should know: a throw that measured nothing, speeds above the spin range.
+  void ShowNote();
+  std::vector<std::int64_t> Speeds() const;
 
   const ProgramState& state_;
   Seams seams_;
@@ -55,6 +57,7 @@ class MeasureWindow : public QDialog {
   std::int64_t metres_ = 50;  // kept while the program runs, never stored
   bool running_ = false;
   std::int64_t startedAt_ = 0;
+  bool emptyThrow_ = false;  // the last throw stopped before any time had passed
   int throwsCounted_ = 0;
   std::vector<Throw> throws_;
 

@@ -273,9 +273,9 @@ static_assert(NumericTagsAgree(), "kNumericInputs and the layout give the inputs
 
 // The inputs in the order of typing, then the switches and steppers, then the tool bar.
 constexpr const char* kTabOrder[] = {
-    "editzeit",     "editwo",          "editnorm",     "editmin",     "editmax",
-    "Edit1",        "zeitvorgabeedit", "radiojetzt",   "radiofest",   "SpinButton1",
-    "SpinButton2",  "SpinButton3",     "SpinButton4",  "SpinButton5", "SpeedButton1",
+    "editzeit",     "editwo",          "editnorm",     "editmin",      "editmax",
+    "Edit1",        "zeitvorgabeedit", "radiojetzt",   "radiofest",    "SpinButton1",
+    "SpinButton2",  "SpinButton3",     "SpinButton4",  "SpinButton5",  "SpeedButton1",
     "SpeedButton2", "SpeedButton4",    "SpeedButton3", "SpeedButton5", "SpeedButton7"};
 
 // The controls made so far, by name.
