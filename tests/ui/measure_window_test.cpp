@@ -103,6 +103,7 @@ TEST_F(MeasureWindowTest, TheStopwatchRunsFromTheFirstMarkToTheSecondOnTheMonoto
   EXPECT_FALSE(window->Running());
   EXPECT_EQ(Watch()->accessibleName(), "Stoppuhr starten");
   EXPECT_EQ(Rows(), Texts{"Wurf 1: 14,3 s, 12,5 km/h"});  // 50 m: 12,539 km/h
+  EXPECT_EQ(time->accessibleName(), "Laufzeit: 14,3 s");
   stopwatch.now += 5000;
   QTest::qWait(120);
   EXPECT_EQ(time->text(), "14,3 s");  // a stopped watch stands still

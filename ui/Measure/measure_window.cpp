@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -172,7 +173,7 @@ void MeasureWindow::StopwatchPress() {
   stopwatch_->setText("Start");
   stopwatch_->setAccessibleName("Stoppuhr starten");
   const std::int64_t milliseconds = now - startedAt_;
-  SetReadText(runningTime_, Text(FormatThrowTime(milliseconds)));
+  ShowTime(milliseconds);
   const std::optional<std::int64_t> speed = ThrowSpeedTenths(metres_, milliseconds);
   if (!speed) {
     emptyThrow_ = true;
@@ -185,8 +186,11 @@ void MeasureWindow::StopwatchPress() {
 }
 
 void MeasureWindow::ShowRunningTime() {
-  const std::int64_t elapsed = running_ ? seams_.stopwatch.Milliseconds() - startedAt_ : 0;
-  const QString text = Text(FormatThrowTime(elapsed));
+  ShowTime(running_ ? seams_.stopwatch.Milliseconds() - startedAt_ : 0);
+}
+
+void MeasureWindow::ShowTime(std::int64_t milliseconds) {
+  const QString text = Text(FormatThrowTime(milliseconds));
   if (runningTime_->text() == text) return;
   runningTime_->setText(text);
   runningTime_->setAccessibleName("Laufzeit: " + text);

@@ -46,6 +46,7 @@ class MeasureWindow : public QDialog {
   void Build();
   void DistanceChanged();
   void ShowRunningTime();
+  void ShowTime(std::int64_t milliseconds);
   void ShowThrows();
   // What the crew should know: a throw that measured nothing, speeds above the spin range.
   void ShowNote();
