@@ -562,7 +562,7 @@ TEST_F(MainWindowTest, ALongDateMovesLeftSoThatItsRightEdgeStays) {
   EXPECT_EQ(date->x() + date->width(), right);
   EXPECT_GE(date->width(), date->sizeHint().width());
   // Still clear of the tool buttons.
-  EXPECT_GT(date->x(), Tool("SpeedButton5")->geometry().right());
+  EXPECT_GT(date->x(), Tool("SpeedButton7")->geometry().right());
 }
 
 // Records where a widget stood each time it was painted.
