@@ -20,6 +20,7 @@
 #include "core/drift.h"
 #include "profiles/profile_words.h"
 #include "ui/Arrival/arrival_window.h"
+#include "ui/Measure/measure_window.h"
 #include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
@@ -134,6 +135,13 @@ void TForm1::Timer1Timer() {
   FollowOuterWidth();
   PlaceDate();
   Recalculate();
+}
+
+void TForm1::SpeedButton7Click() {
+  if (!measureWindow_) measureWindow_ = std::make_unique<MeasureWindow>(state_, seams_, this);
+  measureWindow_->show();
+  measureWindow_->raise();
+  measureWindow_->activateWindow();
 }
 
 void TForm1::FormClose() {

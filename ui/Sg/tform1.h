@@ -15,6 +15,7 @@ class QPrinter;
 namespace vantrosel {
 
 class ArrivalWindow;
+class MeasureWindow;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -47,6 +48,7 @@ class TForm1 : public QWidget {
   void SpeedButton4Click();  // load a profile
   void SpeedButton5Click();  // edit (delete, view) profiles
   void SpeedButton6Click();  // arrival at a river kilometre
+  void SpeedButton7Click();  // measure the current
 
   // Runs the computation and writes the seven result labels.
   void Recalculate();
@@ -99,6 +101,7 @@ class TForm1 : public QWidget {
   int placedOuterWidth_ = 0;           // the outer width the date and the caption stand on
   std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
   ArrivalWindow* arrival_ = nullptr;   // made on first show, owned as a child window
+  std::unique_ptr<MeasureWindow> measureWindow_;  // made on first use: start-up pays nothing
 
   std::unique_ptr<Controls> ui_;
 };

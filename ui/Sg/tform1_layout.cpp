@@ -340,8 +340,10 @@ constexpr LayoutRow kToolBarRows[] = {
     Tool("SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3,
          &TForm1::SpeedButton5Click),
     // The windows beyond the profile actions keep their bare hint as the tooltip.
-    Tool("SpeedButton6", 192, "arrival", "Ankunft bei km", 0, &TForm1::SpeedButton6Click,
-         Qt::Key_T, false),
+    Tool("SpeedButton6", 192, "arrival", "Ankunft bei km", 0, &TForm1::SpeedButton6Click, Qt::Key_T,
+         false),
+    Tool("SpeedButton7", 216, "stopwatch", "Strömung messen", 0, &TForm1::SpeedButton7Click,
+         Qt::Key_M, false),
     Label(&Controls::datumLabel, "DatumLabel", 268, 4, 16, "DatumLabel", Look::kInherited,
           Ink::kInherited, "Heute!"),
 };
@@ -424,9 +426,8 @@ QWidget* MakeRow(QWidget* parent, const LayoutRow& row, Controls& ui, const QCol
       return radio;
     }
     case Part::kToolButton: {
-      QToolButton* button =
-          MakeToolButton(parent, row.name, place.left(), row.text, row.tip, row.tag, row.key,
-                         row.tipNamesKey);
+      QToolButton* button = MakeToolButton(parent, row.name, place.left(), row.text, row.tip,
+                                           row.tag, row.key, row.tipNamesKey);
       ui.tools.push_back({button, row.click, row.key});
       return button;
     }
