@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "profiles/file_name_rule.h"
 #include "profiles/profile_file.h"
 #include "tests/profiles/temp_profile_dir.h"
 
@@ -167,6 +168,23 @@ TEST(ProfileFileFailure, AFileThatCannotBeReadIsToldApartFromAMissingOne) {
   EXPECT_FALSE(ProfileFile("d.INI", dir.Path()).TryListKeys("Profile", names));
   EXPECT_FALSE(ProfileFile("p.INI", dir.Path()).TryListKeys("Profile", names));
   EXPECT_EQ(names, std::vector<std::string>{"Default"});
+}
+
+// An old file the user may not read is not copied; nothing is made beside the executable.
+TEST(ProfileFileFailure, AnOldFileTheUserMayNotReadIsNotCopied) {
+  TempProfileDir config;
+  TempProfileDir programs;
+  for (const TempProfileDir* dir : {&config, &programs}) {
+    ASSERT_EQ(::chmod(dir->Path().c_str(), 0777), 0);
+  }
+  WriteFile(config / "vantrosel.INI", "[Default]\nNormal=4,5\n");
+  ASSERT_EQ(::chmod((config / "vantrosel.INI").c_str(), 0200), 0);
+  const ProfilePlaces places{programs / "vantrosel", config.Path(), programs.Path()};
+  const std::optional<std::string> copied =
+      RunInChild([&] { return CopyOldProfileFile(places) ? "copied" : "not copied"; }, true);
+  if (!copied) GTEST_SKIP() << "needs root and user nobody to act as another user";
+  EXPECT_EQ(*copied, "not copied");
+  EXPECT_EQ(programs.Listing(), "");
 }
 
 // Mode 000 stops only a user who is not root: the probe runs as nobody.

@@ -226,6 +226,23 @@ TEST(ProfileFileOnWindows, AnOldUpperCaseFileInTheWindowsFolderIsFoundAndKept) {
   EXPECT_EQ(windows.Listing(), "VANTROSEL.INI") << "the file keeps its name as it was";
 }
 
+// The old upper-case file is found by the bare name and copied beside the program as it is;
+// from then on the copy is the file in use, and the old one stays as it was.
+TEST(ProfileFileOnWindows, AnOldUpperCaseFileIsCopiedBesideTheProgram) {
+  TempProfileDir windows;
+  TempProfileDir program;
+  const std::string old = "[Profile]\r\nMosel=1\r\n\r\n[Mosel]\r\nNormal=3\r\n";
+  WriteFile(windows / "VANTROSEL.INI", old);
+  const ProfilePlaces places{program / "vantrosel.exe", windows.Path(), program.Path()};
+  ASSERT_TRUE(CopyOldProfileFile(places));
+  EXPECT_EQ(ReadFile(program / "vantrosel.INI"), old);
+  const std::string name = SettleProfileFileName(places, "Mosel");
+  EXPECT_EQ(PathFromUtf8(name), program / "vantrosel.INI");
+  ProfileFile(name, windows.Path()).WriteValue("Mosel", "Min", "2");
+  EXPECT_EQ(ReadFile(windows / "VANTROSEL.INI"), old);
+  EXPECT_EQ(windows.Listing(), "VANTROSEL.INI");
+}
+
 // A write keeps what the user set on the file, here the hidden attribute.
 TEST(ProfileFileOnWindows, AWriteKeepsTheFilesAttributes) {
   TempProfileDir dir;

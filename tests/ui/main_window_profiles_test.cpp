@@ -235,13 +235,14 @@ TEST_F(ProfileButtons, TheLoadButtonDoesNothingWhileALoadIsRunning) {
 }
 
 TEST_F(ProfileButtons, EveryLoadSettlesWhichFileIsUsed) {
-  // A bare file with a speed for "Default" serves the start-up load ...
+  // Without a file beside the executable, a bare file with a speed for "Default" serves the
+  // start-up load ...
   WriteFile(places.BareFile(), "[Default]\nNormal=3\n");
-  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Start(true);
   EXPECT_EQ(state.ProfileFileName, "vantrosel.INI");
   EXPECT_EQ(Edit("editnorm")->text(), "3");
-  // ... and the first load through the button moves to the file beside the executable.
+  // ... and once a file lies beside the executable, the next load takes that one.
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Click("SpeedButton4");
   EXPECT_EQ(state.ProfileFileName, places.BesideFile().string());
   EXPECT_EQ(Edit("editnorm")->text(), "6,5");

@@ -13,12 +13,14 @@
 #include <QTest>
 #include <filesystem>
 
+#include "profiles/file_name_rule.h"
 #include "profiles/profile_file.h"
 #include "tests/ui/test_support.h"
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/profile_messages.h"
 #include "ui/Profs/tform2.h"
 #include "ui/Sg/tform1.h"
+#include "ui/common/profile_access.h"
 #include "ui/common/system_seams.h"
 
 namespace vantrosel {
@@ -200,6 +202,42 @@ TEST_F(ProfileFlows, SavingTheStandardProfileWhileNowIsSelectedKeepsTheFixedTime
   EXPECT_EQ(File().ReadValue("Default", "Fest", "-"), "1");
   EXPECT_EQ(File().ReadValue("Default", "Zeit", "-"), "16:20");
   EXPECT_EQ(Index(), (Names{"Default"}));
+}
+
+// The old program's file in the Windows directory, with several profiles and a "Default"
+// without a speed: copied beside the executable at start, every profile is reachable and a
+// save goes into the copy, never into the old file.
+TEST_F(ProfileFlows, AnOldFileInTheWindowsDirectoryIsCopiedAndAllItsProfilesAreListed) {
+  const std::string old =
+      "[Profile]\r\nDefault=1\r\nGro\xdf"
+      "er Flu\xdf=1\r\nMosel=1\r\n\r\n[Default]\r\nVon wo=12,5\r\n\r\n[Gro\xdf"
+      "er Flu\xdf]\r\nNormal=7\r\nVon wo=Kl\xe4ranlage\r\n\r\n[Mosel]\r\nNormal=3\r\n";
+  testing::WriteFile(places.BareFile(), old);
+  // As the program does before its windows exist.
+  ASSERT_TRUE(CopyOldProfileFile(ToProfilePlaces(places)));
+  Start();
+  EXPECT_EQ(Edit("editwo")->text(), "12,5") << "the start-up values are the old file's Default";
+  ClickTool("SpeedButton4", [&] {
+    EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Default", "Großer Fluß", "Mosel"}));
+    ClickEntry(*form2->ListBox1(), "Großer Fluß");
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(Edit("editwo")->text(), "Kläranlage");
+  EXPECT_TRUE(Caption().startsWith("Profil \"Großer Fluß\"")) << Caption().toStdString();
+  Type("editnorm", "8");
+  SaveOver("Mosel");
+  EXPECT_EQ(File().ReadValue("Mosel", "Normal", ""), "8");
+  EXPECT_EQ(Index(), (Names{"Default", "Großer Fluß", "Mosel"}));
+  EXPECT_EQ(testing::ReadFile(places.BareFile()), old);
+  // The next start reads what was saved, not the old file's values.
+  form3.reset();
+  form2.reset();
+  form1.reset();
+  EXPECT_FALSE(CopyOldProfileFile(ToProfilePlaces(places)));
+  Start();
+  Load("Mosel");
+  EXPECT_EQ(Edit("editnorm")->text(), "8");
+  EXPECT_TRUE(messages.errors.empty());
 }
 
 TEST_F(ProfileFlows, CancelInTheSaveDialogWritesNothing) {
