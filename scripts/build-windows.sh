@@ -243,12 +243,9 @@ fail() { echo "$*" >&2; exit 1; }
 # Times New Roman is Windows' own; Wine draws it with its metric twin.
 wine_run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
   /d 'Liberation Serif' /f >/dev/null 2>&1
-# The screen's scale, as Windows keeps it: 96 is 100 %, 192 is 200 %.
+# The screen's scale, as Windows keeps it (96 is 100 %, 192 is 200 %), for the next start.
 set_dpi() {
   wine_run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  wine_run reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  wineserver -w 2>/dev/null || true
-  wine_run wineboot >/dev/null 2>&1 </dev/null || true
 }
 set_dpi 96
 # A crew's old file as the original program left it: upper-case name in C:\windows,
