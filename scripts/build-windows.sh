@@ -243,9 +243,12 @@ fail() { echo "$*" >&2; exit 1; }
 # Times New Roman is Windows' own; Wine draws it with its metric twin.
 wine_run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
   /d 'Liberation Serif' /f >/dev/null 2>&1
-# The screen's scale, as Windows keeps it (96 is 100 %, 192 is 200 %), for the next start.
+# The screen's scale, as Windows keeps it (96 is 100 %, 192 is 200 %). Wine reads it once a
+# session, so the session starts anew.
 set_dpi() {
   wine_run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k 2>/dev/null || true
+  wineserver -p >/dev/null 2>&1 </dev/null || true
 }
 set_dpi 96
 # A crew's old file as the original program left it: upper-case name in C:\windows,
@@ -291,7 +294,8 @@ load_and_save() {
   click_at "$window" 108 12
   local dialog
   dialog=$(wait_for_window "Profil laden" 20)
-  click_at "$dialog" 30 71
+  click_at "$dialog" 30 55
+  xdotool key --window "$dialog" Down
   sleep 0.5
   [ -n "$1" ] && import -window "$dialog" "$1"
   click_at "$dialog" 275 28
@@ -322,7 +326,9 @@ import -window "$window" "$shots/windows-wine.png"
 cmp -s "$beside" "$old_copy" || fail "The zip's copy did not take the old file over beside itself"
 load_and_save "$shots/windows-wine-dialog.png" "$beside"
 # Printing with no printer in the prefix: a warning instead of nothing.
-if [ -z "$(wine_run reg query 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Devices' 2>/dev/null | grep -v '^HKEY' | grep .)" ]; then
+devices=$(wine_run reg query 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Devices' 2>/dev/null) ||
+  devices=""
+if ! grep -q REG_SZ <<<"$devices"; then
   click_at "$window" 48 12
   box=$(wait_for_window vantrosel.exe 20)
   import -window "$box" "$shots/windows-no-printer.png"

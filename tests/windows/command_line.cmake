@@ -1,5 +1,6 @@
 # The Windows program's answers on its command line, with its output redirected to a pipe
 # and to a file: UTF-8 with Windows' line ends, and a help that names only what Windows has.
+# (execute_process and file(READ) drop the CR of each CRLF; the file's bytes are read as hex.)
 cmake_minimum_required(VERSION 3.25)
 foreach(var EXE VERSION)
   if(NOT DEFINED ${var})
@@ -33,14 +34,14 @@ function(run want_result want_out want_err)
 endfunction()
 
 string(REPLACE "." "\\." version_re "${VERSION}")
-run(0 "^vantrosel ${version_re}\r\n$" - --version)
-set(help_re "^Aufruf: vantrosel \\[Optionen\\]\r\n.*für die Wasserrettung.*"
-            "Strg\\+P +Drucken\r\n +Strg\\+O +Profil laden\r\n +Strg\\+S +Profil speichern\r\n"
+run(0 "^vantrosel ${version_re}\n$" - --version)
+set(help_re "^Aufruf: vantrosel \\[Optionen\\]\n.*für die Wasserrettung.*"
+            "Strg\\+P +Drucken\n +Strg\\+O +Profil laden\n +Strg\\+S +Profil speichern\n"
             " +Strg\\+Q +nach Hause.*%APPDATA%\\\\Vantrosel\\\\vantrosel\\.INI.*-v, --version.*"
             "-style Fusion")
 string(CONCAT help_re ${help_re})
 run(0 "${help_re}" - --help)
-run(2 - "^vantrosel: unbekannte Option „--bogus“\r\n„vantrosel --help“ zeigt die Optionen\\.\r\n$"
+run(2 - "^vantrosel: unbekannte Option „--bogus“\n„vantrosel --help“ zeigt die Optionen\\.\n$"
     --bogus)
 
 # Nothing of X or of a Unix manual.
@@ -56,8 +57,10 @@ endforeach()
 set(file "${CMAKE_CURRENT_BINARY_DIR}/help.txt")
 file(REMOVE "${file}")
 execute_process(COMMAND ${launch} --help TIMEOUT 60 OUTPUT_FILE "${file}" RESULT_VARIABLE result)
-file(READ "${file}" written)
-if(NOT result EQUAL 0 OR NOT written STREQUAL help)
+file(READ "${file}" written HEX)
+string(REPLACE "\n" "\r\n" help_crlf "${help}")
+string(HEX "${help_crlf}" expected)
+if(NOT result EQUAL 0 OR NOT written STREQUAL expected)
   string(APPEND failures "\nThe help redirected into a file (exit ${result}) differs:\n${written}")
 endif()
 
