@@ -52,6 +52,16 @@ constexpr const char* kProfilePlaces =
     "Start dorthin kopiert; die alte Datei bleibt unverändert.\n";
 #endif
 
+// Qt's options that this system's build has: Windows has one platform and no X display.
+#ifdef _WIN32
+constexpr const char* kQtOptionsHelp =
+    "Dazu gelten die Optionen von Qt, etwa -style Fusion, -reverse.\n";
+#else
+constexpr const char* kQtOptionsHelp =
+    "Dazu gelten die Optionen von Qt, etwa -platform xcb, -style Fusion,\n"
+    "-display :0. Mehr in „man vantrosel“.\n";
+#endif
+
 QString HelpText() {
   return QStringLiteral(
              "Aufruf: vantrosel [Optionen]\n"
@@ -60,6 +70,12 @@ QString HelpText() {
              "seit der Sichtung abgetrieben ist und welchen Flusskilometer es erreicht hat.\n"
              "Die Eingaben lassen sich als benannte Profile speichern und laden.\n"
              "\n"
+             "Tasten im Hauptfenster:\n"
+             "  Strg+P   Drucken\n"
+             "  Strg+O   Profil laden\n"
+             "  Strg+S   Profil speichern\n"
+             "  Strg+Q   nach Hause (beendet das Programm)\n"
+             "\n"
              "Profildatei vantrosel.INI:\n") +
          QString::fromUtf8(kProfilePlaces) +
          QStringLiteral(
@@ -67,9 +83,8 @@ QString HelpText() {
              "Optionen:\n"
              "  -h, --help       diese Hilfe zeigen und beenden\n"
              "  -v, --version    Name und Version zeigen und beenden\n"
-             "\n"
-             "Dazu gelten die Optionen von Qt, etwa -platform xcb, -style Fusion,\n"
-             "-display :0. Mehr in „man vantrosel“.\n");
+             "\n") +
+         QString::fromUtf8(kQtOptionsHelp);
 }
 
 QString Refusal(const QString& what) {

@@ -2,23 +2,15 @@
 // the event loop.
 
 #include <QApplication>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/console_output.h"
 #ifndef _WIN32
 #include "app/platform_choice.h"
 #endif
 #include "ui/Sg/program_start.h"
-
-namespace {
-
-void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Read before QApplication exists: --help, --version and a wrong option need no display.
@@ -28,10 +20,10 @@ int main(int argc, char** argv) {
   switch (commandLine.action) {
     case vantrosel::CommandLineAction::kShowVersion:
     case vantrosel::CommandLineAction::kShowHelp:
-      Print(stdout, commandLine.text);
+      vantrosel::WriteToUser(vantrosel::OutputStream::kOutput, commandLine.text);
       return 0;
     case vantrosel::CommandLineAction::kRefuse:
-      Print(stderr, commandLine.text);
+      vantrosel::WriteToUser(vantrosel::OutputStream::kError, commandLine.text);
       return vantrosel::kUsageExitCode;
     case vantrosel::CommandLineAction::kRun:
       break;

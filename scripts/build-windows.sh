@@ -4,20 +4,21 @@
 #   2. builds Qt for Windows from Debian's own qt6-base source, once, into a cache outside
 #      the tree (VANTROSEL_WIN_CACHE, default ~/.cache/vantrosel-win) that later runs reuse;
 #   3. cross-builds the program and its tests, and runs the tests under Wine on Xvfb;
-#   4. packs build/windows/vantrosel-<version>-win64.zip;
-#   5. starts the packed program under Wine: screenshot, and the old profile file in C:\windows.
+#   4. packs build/windows/vantrosel-<version>-win64.zip and the German setup beside it,
+#      build/windows/vantrosel-<version>-setup.exe;
+#   5. a crew's journey under Wine, with an old profile file in C:\windows: the unpacked zip,
+#      then the silent install, the installed program and the silent uninstall; screenshots
+#      at 100 % and 200 %.
 # VANTROSEL_JOBS sets the build's parallelism (default: all cores). VANTROSEL_WIN_SKIP_TESTS=1
-# leaves out step 3's test run, VANTROSEL_WIN_SKIP_CHECK=1 step 5.
+# leaves out step 3's test run, VANTROSEL_WIN_SKIP_CHECK=1 step 5. The screenshots go to
+# build/windows/screenshots, or with VANTROSEL_WIN_REFRESH_DOCS=1 to docs/screenshots.
 set -euo pipefail
 source "$(dirname "$0")/windows-common.sh"
 cd "$win_repo"
 
 jobs=${VANTROSEL_JOBS:-$(nproc)}
-qt_version=6.4.2
-qt_prefix="$win_cache/qt-$qt_version-win64"
 build="$win_repo/build/windows"
 host_tools="$win_repo/build/windows-host"
-export VANTROSEL_WIN_QT="$qt_prefix"
 
 say() { printf '\n== %s\n' "$*"; }
 elapsed() { printf '%s: %d s\n' "$1" $(($(date +%s) - $2)); }
@@ -27,41 +28,55 @@ say "Packages"
 # qt6-base-dev gives Qt's host tools (moc, rcc, uic) of exactly the version built for Windows;
 # qt6-svg-dev the build-time picture renderer; dpkg-dev apt-get source.
 win_install "${win_core_packages[@]}" g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n \
-  fonts-liberation dpkg-dev xvfb xauth zip unzip imagemagick xdotool
+  fonts-liberation dpkg-dev xvfb xauth zip unzip imagemagick xdotool nsis
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-case "$host_qt" in
-  "$qt_version"+*) ;;
-  *) echo "qt6-base-dev is $host_qt; the Windows Qt is $qt_version and needs the same host tools" >&2
-     exit 1 ;;
-esac
+# The Windows Qt is built from the source of the machine's own Qt, so that its host tools
+# (moc, rcc, uic) match whatever Debian release this is.
+qt_version=${host_qt#*:}
+qt_version=${qt_version%%[+~-]*}
+qt_prefix="$win_cache/qt-$qt_version-win64"
+export VANTROSEL_WIN_QT="$qt_prefix"
 
 # ---- 2. Qt for Windows
-# A deb-src entry beside each apt source the machine already has, derived from it at run
-# time, so that apt-get source fetches from wherever this machine's packages come from.
+# deb-src entries for apt-get source, derived from the machine's own apt sources so that the
+# source comes from wherever its packages come from. They live in a list file of their own,
+# removed again (and apt's index with them) when the script ends.
+src_list=/etc/apt/sources.list.d/vantrosel-src
+src_added=0
+remove_source_entries() {
+  [ "$src_added" = 1 ] || return 0
+  $win_sudo rm -f "$src_list.sources" "$src_list.list"
+  $win_sudo apt-get -o DPkg::Lock::Timeout=900 update >/dev/null 2>&1 || true
+  src_added=0
+}
 add_source_entries() {
   if grep -Eqs '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
        /etc/apt/sources.list.d/*.list; then
     return 0
   fi
-  local list=/etc/apt/sources.list.d/vantrosel-deb-src
-  local made=0 file
+  local file
+  src_added=1
+  $win_sudo rm -f "$src_list.sources" "$src_list.list"
   for file in /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] || continue
     sed -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb-src/' "$file" |
-      $win_sudo tee -a "$list.sources" >/dev/null
-    printf '\n' | $win_sudo tee -a "$list.sources" >/dev/null
-    made=1
+      $win_sudo tee -a "$src_list.sources" >/dev/null
+    printf '\n' | $win_sudo tee -a "$src_list.sources" >/dev/null
   done
   if [ -f /etc/apt/sources.list ] && grep -Eq '^deb ' /etc/apt/sources.list; then
-    sed -nE 's/^deb (.*)$/deb-src \1/p' /etc/apt/sources.list | $win_sudo tee "$list.list" >/dev/null
-    made=1
+    sed -nE 's/^deb (.*)$/deb-src \1/p' /etc/apt/sources.list | $win_sudo tee "$src_list.list" >/dev/null
   fi
-  if [ "$made" = 0 ]; then
+  if [ ! -s "$src_list.sources" ] && [ ! -s "$src_list.list" ]; then
     echo "No apt source found to add a deb-src entry beside" >&2
     exit 1
   fi
   $win_sudo apt-get -o DPkg::Lock::Timeout=900 update
 }
+cleanup() {
+  remove_source_entries
+  win_stop
+}
+trap cleanup EXIT
 
 # Direct2D stays on: without it the platform plugin and PrintSupport do not link in 6.4.
 # Debian's source lacks the wintab sources that tablet events need. The bundled zlib, libpng,
@@ -86,6 +101,7 @@ build_qt() {
     (cd "$src_root" && apt-get source --download-only "qt6-base=$host_qt" &&
        dpkg-source --no-check -x ./*.dsc qtbase)
   fi
+  remove_source_entries
   local qt_build="$win_cache/qt-build"
   rm -rf "$qt_build" "$qt_prefix"
   mkdir -p "$qt_build"
@@ -124,7 +140,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" -DCMAKE_
   -DVANTROSEL_WERROR=ON -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
   -DVANTROSEL_HOST_RENDER_ICON="$host_tools/ui/vantrosel_render_icon"
-trap win_stop EXIT
 # The window tests' discovery at build time loads QtGui, which needs the X server under Wine.
 win_start_xvfb
 win_prefix
@@ -154,16 +169,18 @@ if [ ! -f "$win_repo/LICENSE" ]; then
 fi
 stage="$build/zip/$name"
 rm -rf "$build/zip" "$build/$name.zip"
-mkdir -p "$stage/platforms" "$stage/translations"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
 cp "$build/app/vantrosel.exe" "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+# Windows' own look: without it Qt falls back to the Windows 95 style.
+cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$qt_prefix/translations/qtbase_de.qm" "$stage/translations/"
 cp "$win_repo/LICENSE" "$stage/LICENSE.txt"
 # Every DLL the executable and the plugin import, and theirs in turn, from Qt and MinGW; the
 # system's own DLLs are left to Windows.
 dll_dirs=("$qt_prefix/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
           "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
-pending=("$stage/vantrosel.exe" "$stage/platforms/qwindows.dll")
+pending=("$stage/vantrosel.exe" "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll")
 while [ ${#pending[@]} -gt 0 ]; do
   file=${pending[0]}
   pending=("${pending[@]:1}")
@@ -184,25 +201,68 @@ find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --
 echo "$build/$name.zip: $(du -k "$build/$name.zip" | cut -f1) KB packed, $(du -sk "$stage" | cut -f1) KB unpacked"
 (cd "$build/zip" && find "$name" -type f | sort)
 
+# ---- the installer, of the same files
+setup="$build/vantrosel-$version-setup.exe"
+say "Building $(basename "$setup")"
+# What is installed, folder by folder, and what uninstalling removes: exactly those files.
+files_nsh="$build/zip/files.nsh"
+unfiles_nsh="$build/zip/unfiles.nsh"
+: >"$files_nsh"
+: >"$unfiles_nsh"
+(cd "$stage" && find . -type d | sort) | while read -r dir; do
+  rel=${dir#./}
+  [ "$dir" = . ] && rel=""
+  win_rel=${rel//\//\\}
+  printf 'SetOutPath "$INSTDIR%s"\n' "${win_rel:+\\$win_rel}" >>"$files_nsh"
+  find "$stage/$rel" -maxdepth 1 -type f | sort | while read -r file; do
+    printf 'File "%s"\n' "$file" >>"$files_nsh"
+    base=$(basename "$file")
+    printf 'Delete "$INSTDIR\\%s"\n' "${win_rel:+$win_rel\\}$base" >>"$unfiles_nsh"
+  done
+done
+(cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
+  printf 'RMDir "$INSTDIR\\%s"\n' "$(echo "${dir#./}" | sed 's|/|\\\\|g')" >>"$unfiles_nsh"
+done
+rm -f "$setup"
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" -DICON="$build/app/vantrosel.ico" \
+  -DFILES="$files_nsh" -DUNFILES="$unfiles_nsh" "$win_repo/data/windows/vantrosel.nsi"
+echo "$setup: $(du -k "$setup" | cut -f1) KB"
+
 if [ "${VANTROSEL_WIN_SKIP_CHECK:-0}" != 1 ]; then
 
-# ---- 5. the packed program under Wine
-say "The packed program under Wine"
-check_dir="$WINEPREFIX/drive_c/Vantrosel-check"
-rm -rf "$check_dir"
-mkdir -p "$check_dir"
-unzip -q "$build/$name.zip" -d "$check_dir"
+# ---- 5. a crew's journey under Wine
+say "The zip and the setup under Wine"
+if [ "${VANTROSEL_WIN_REFRESH_DOCS:-0}" = 1 ]; then
+  shots="$win_repo/docs/screenshots"
+else
+  shots="$build/screenshots"
+fi
+mkdir -p "$shots"
+wine_run() { "$win_repo/scripts/wine-run.sh" "$@"; }
+fail() { echo "$*" >&2; exit 1; }
 # Times New Roman is Windows' own; Wine draws it with its metric twin.
-"$win_repo/scripts/wine-run.sh" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
-  /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
+wine_run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
+  /d 'Liberation Serif' /f >/dev/null 2>&1
+# The screen's scale, as Windows keeps it (96 is 100 %, 192 is 200 %). Wine reads it once a
+# session, so the session starts anew.
+set_dpi() {
+  wine_run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k 2>/dev/null || true
+  wineserver -p >/dev/null 2>&1 </dev/null || true
+}
+set_dpi 96
 # A crew's old file as the original program left it: upper-case name in C:\windows,
-# Windows-1252, CRLF. Its "Default" holds a non-empty "Normal", so start-up reads it.
+# Windows-1252, CRLF, and a "Default" without "Normal", so that only taking the whole file
+# over makes its profiles reachable.
 old_file="$WINEPREFIX/drive_c/windows/VANTROSEL.INI"
+old_copy="$build/old-VANTROSEL.INI"
 find "$(dirname "$old_file")" -maxdepth 1 -iname vantrosel.ini -delete
-printf '[Profile]\r\nDefault=1\r\nFlu\xdf=1\r\n\r\n[Default]\r\nNormal=4,5\r\nMin=1\r\nMax=8\r\nVon wo=642,5\r\nOffset=15\r\n\r\n[Flu\xdf]\r\nNormal=3\r\n' >"$old_file"
-rm -f "$check_dir/$name/vantrosel.INI"
-exe="C:\\Vantrosel-check\\$name\\vantrosel.exe"
+printf '[Profile]\r\nDefault=1\r\nFlu\xdf=1\r\n\r\n[Default]\r\nMin=1\r\nMax=8\r\nVon wo=642,5\r\nOffset=15\r\n\r\n[Flu\xdf]\r\nNormal=3\r\n' >"$old_file"
+cp "$old_file" "$old_copy"
+roaming=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -ipath '*/AppData/Roaming' | head -n1)
+rm -rf "$roaming/Vantrosel"
 program=""
+scale=1
 # The id of the window titled $1, waiting up to $2 half-seconds; fails the run if none shows.
 wait_for_window() {
   local found=""
@@ -211,12 +271,14 @@ wait_for_window() {
     [ -n "$found" ] && break
     sleep 0.5
   done
-  [ -n "$found" ] || { echo "The window \"$1\" did not show" >&2; exit 1; }
+  [ -n "$found" ] || fail "The window \"$1\" did not show"
   echo "$found"
 }
-# Starts the packed program and waits for its main window (in $window).
+# A click at the place x y of the designed layout in window $1, at the screen's scale.
+click_at() { xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1; }
+# Starts the program at C:\ path $1 and waits for its main window (in $window).
 start_program() {
-  "$win_repo/scripts/wine-run.sh" "$exe" >/dev/null 2>&1 </dev/null &
+  wine_run "$1" >/dev/null 2>&1 </dev/null &
   program=$!
   window=$(wait_for_window Vantrosel 60)
   sleep 3
@@ -225,65 +287,109 @@ stop_program() {
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
 }
-# A save through the window, as a user makes it: $1 as expected speed, the save button, the
-# first profile in the dialog (Default), OK; then waits until file $2 holds the value, so
-# that the program is not ended before its write on a slow machine.
-save_default() {
-  xdotool mousemove --window "$window" 160 153 click --repeat 3 1
-  sleep 0.5
-  xdotool type --delay 100 "$1"
-  sleep 0.5
-  xdotool mousemove --window "$window" 132 12 click 1
+# Profil laden lists the old file's profiles: the second, "Fluß" (expected speed 3), is
+# loaded; the load dialog is shot as $1 if given. Then Profil speichern into the first,
+# "Default", and waits until file $2 holds the 3 there too.
+load_and_save() {
+  click_at "$window" 108 12
   local dialog
-  dialog=$(wait_for_window "Profil speichern" 20)
-  xdotool mousemove --window "$dialog" 30 55 click 1
+  dialog=$(wait_for_window "Profil laden" 20)
+  click_at "$dialog" 30 55
+  xdotool key --window "$dialog" Down
   sleep 0.5
-  xdotool mousemove --window "$dialog" 275 28 click 1
+  [ -n "$1" ] && import -window "$dialog" "$1"
+  click_at "$dialog" 275 28
+  sleep 1
+  click_at "$window" 132 12
+  dialog=$(wait_for_window "Profil speichern" 20)
+  click_at "$dialog" 30 55
+  sleep 0.5
+  click_at "$dialog" 275 28
   for _ in $(seq 40); do
-    LC_ALL=C grep -q "^Normal=$1"$'\r' "$2" 2>/dev/null && return 0
+    [ "$(LC_ALL=C grep -c $'^Normal=3\r' "$2" 2>/dev/null)" = 2 ] && return 0
     sleep 0.5
   done
+  fail "The profile \"Fluß\" of the old file was not loaded and saved into $2"
 }
-start_program
-shot="$win_repo/docs/screenshots/windows-wine.png"
-mkdir -p "$(dirname "$shot")"
-import -window "$window" "$shot"
-echo "Screenshot: $shot"
-
-# Start-up settled on the old file, so the save goes there.
-save_default 6 "$old_file"
-stop_program
-# The save kept the old file's name, its encoding and its line ends, and wrote the new value.
-LC_ALL=C grep -q $'Flu\xdf=1\r' "$old_file" && LC_ALL=C grep -q $'^Normal=6\r' "$old_file" &&
-  LC_ALL=C grep -q $'^Datum=' "$old_file" && [ -f "$old_file" ] || {
-  echo "The save did not reach C:\\windows\\VANTROSEL.INI as it should:" >&2
-  ls "$(dirname "$old_file")" | grep -i vantrosel >&2 || true
-  exit 1
+old_file_kept() {
+  cmp -s "$old_file" "$old_copy" || fail "The old C:\\windows\\VANTROSEL.INI was changed"
 }
-echo "Saved into C:\\windows\\VANTROSEL.INI, still Windows-1252 with CRLF"
-# And loaded again by the next start: the screenshot shows 6 as expected speed.
-start_program
-import -window "$window" "$win_repo/docs/screenshots/windows-wine-saved.png"
-stop_program
-echo "Screenshot after the save and a new start: docs/screenshots/windows-wine-saved.png"
 
-# An installed copy, under Program Files, saves in the user's application data instead.
-rm -f "$old_file"
-installed="$WINEPREFIX/drive_c/Program Files/Vantrosel"
-rm -rf "$installed"
-cp -r "$check_dir/$name" "$installed"
-roaming=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -ipath '*/AppData/Roaming' | head -n1)
-rm -rf "$roaming/Vantrosel"
-exe="C:\\Program Files\\Vantrosel\\vantrosel.exe"
-start_program
-save_default 7 "$roaming/Vantrosel/vantrosel.INI"
-stop_program
-if ! LC_ALL=C grep -q $'^Normal=7\r' "$roaming/Vantrosel/vantrosel.INI" 2>/dev/null ||
-   [ -e "$installed/vantrosel.INI" ]; then
-  echo "The installed copy did not save into %APPDATA%\\Vantrosel" >&2
-  exit 1
+# The unpacked zip: the old file is taken over beside the program, which saves there.
+check_dir="$WINEPREFIX/drive_c/Vantrosel-check"
+rm -rf "$check_dir"
+mkdir -p "$check_dir"
+unzip -q "$build/$name.zip" -d "$check_dir"
+beside="$check_dir/$name/vantrosel.INI"
+start_program "C:\\Vantrosel-check\\$name\\vantrosel.exe"
+import -window "$window" "$shots/windows-wine.png"
+cmp -s "$beside" "$old_copy" || fail "The zip's copy did not take the old file over beside itself"
+load_and_save "$shots/windows-wine-dialog.png" "$beside"
+# Printing with no printer in the prefix: a warning instead of nothing.
+devices=$(wine_run reg query 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Devices' 2>/dev/null) ||
+  devices=""
+if ! grep -q REG_SZ <<<"$devices"; then
+  click_at "$window" 48 12
+  box=$(wait_for_window vantrosel.exe 20)
+  import -window "$box" "$shots/windows-no-printer.png"
+  xdotool key --window "$box" Return
+  sleep 0.5
+  echo "Printing without a printer warned (screenshot windows-no-printer.png)"
 fi
-echo "The installed copy saved into %APPDATA%\\Vantrosel\\vantrosel.INI"
+stop_program
+old_file_kept
+echo "The unpacked zip took the old file over beside itself, listed its profiles and saved there"
+
+# The setup, silent, per machine into Program Files.
+installed="$WINEPREFIX/drive_c/Program Files/Vantrosel"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantrosel'
+wine_run 'C:\Program Files\Vantrosel\uninstall.exe' /S >/dev/null 2>&1 </dev/null || true
+rm -rf "$installed"
+cp "$setup" "$WINEPREFIX/drive_c/vantrosel-setup.exe"
+wine_run 'C:\vantrosel-setup.exe' /S </dev/null || fail "The silent setup failed"
+[ -f "$installed/vantrosel.exe" ] && [ -f "$installed/styles/qwindowsvistastyle.dll" ] ||
+  fail "The setup did not install into C:\\Program Files\\Vantrosel"
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantrosel.lnk" ] ||
+  fail "The setup made no Start menu entry"
+wine_run reg query "$uninstall_key" /v QuietUninstallString >/dev/null 2>&1 ||
+  fail "The setup made no uninstall entry"
+echo "Installed silently into C:\\Program Files\\Vantrosel, with Start menu and uninstall entries"
+start_program 'C:\Program Files\Vantrosel\vantrosel.exe'
+load_and_save "" "$roaming/Vantrosel/vantrosel.INI"
+stop_program
+old_file_kept
+[ -e "$installed/vantrosel.INI" ] && fail "The installed program wrote beside itself"
+echo "The installed program listed the old file's profiles and saved into %APPDATA%\\Vantrosel"
+
+# The native look at 200 %: the main window and the profile dialog.
+set_dpi 192
+scale=2
+start_program 'C:\Program Files\Vantrosel\vantrosel.exe'
+import -window "$window" "$shots/windows-wine-200.png"
+click_at "$window" 108 12
+dialog=$(wait_for_window "Profil laden" 20)
+sleep 0.5
+import -window "$dialog" "$shots/windows-wine-dialog-200.png"
+xdotool key --window "$dialog" Escape
+stop_program
+set_dpi 96
+scale=1
+
+# The silent uninstall: the program goes, the user's profile file stays.
+wine_run 'C:\Program Files\Vantrosel\uninstall.exe' /S </dev/null || fail "The silent uninstall failed"
+# The uninstaller runs on from a copy of itself; its end shows in the folder.
+for _ in $(seq 60); do
+  [ -e "$installed" ] || break
+  sleep 0.5
+done
+[ ! -e "$installed" ] || fail "The uninstall left C:\\Program Files\\Vantrosel: $(ls "$installed")"
+[ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantrosel.lnk" ] ||
+  fail "The uninstall left the Start menu entry"
+! wine_run reg query "$uninstall_key" >/dev/null 2>&1 || fail "The uninstall left its registry key"
+[ -f "$roaming/Vantrosel/vantrosel.INI" ] || fail "The uninstall removed the user's profile file"
+old_file_kept
+echo "Uninstalled silently; %APPDATA%\\Vantrosel\\vantrosel.INI and the old file stay"
+echo "Screenshots in $shots"
 fi
 
 if [ "$tests_failed" = 1 ]; then

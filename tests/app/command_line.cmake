@@ -45,7 +45,9 @@ run(0 "^vantrosel ${version_re}\n$" - --version)
 run(0 "^vantrosel ${version_re}\n$" - -v)
 # Qt's options beside it change nothing: the answer still comes without a display.
 run(0 "^vantrosel ${version_re}\n$" - -platform xcb --version)
-set(help_re "^Aufruf: vantrosel \\[Optionen\\]\n.*Wasserrettung.*vantrosel\\.INI.*"
+set(help_re "^Aufruf: vantrosel \\[Optionen\\]\n.*Wasserrettung.*"
+            "Strg\\+P +Drucken\n +Strg\\+O +Profil laden\n +Strg\\+S +Profil speichern\n"
+            " +Strg\\+Q +nach Hause.*vantrosel\\.INI.*"
             "~/\\.local/share/Vantrosel/.*neben dem Programm.*-h, --help.*-v, --version.*-platform")
 string(CONCAT help_re ${help_re})
 run(0 "${help_re}" - --help)

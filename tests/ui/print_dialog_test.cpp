@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -114,6 +115,32 @@ TEST(PrintDialogTest, PrintingToAFileProposesTheProgramsName) {
   EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(folder).absoluteFilePath())
       << proposed.toStdString();
   EXPECT_TRUE(fakes.messages.All().empty());
+}
+
+// Windows' own dialog would open nothing at all: a warning with one OK button stands in for it.
+TEST(PrintDialogTest, WithoutAPrinterOnWindowsWarnsAndPrintsNothing) {
+#ifndef _WIN32
+  GTEST_SKIP() << "Qt's own dialog always offers printing to a PDF file";
+#endif
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  testing::ModalDriver modals(8000);
+  SystemPrinting printing;
+  QPrinter printer;
+  QString text;
+  QStringList buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  modals.OnNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    box->buttons().first()->click();
+  });
+  EXPECT_FALSE(printing.Ask(printer, nullptr));
+  EXPECT_EQ(text, "Es ist kein Drucker installiert.");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(buttons, QStringList{"&OK"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -64,6 +65,10 @@ constexpr const char* kPrintHelp =
     "Bildschirm ist. Wählen Sie den Drucker und bestätigen Sie mit „Drucken“; "
     "„Abbrechen“ druckt nichts.";
 
+#ifdef _WIN32
+constexpr const char* kNoPrinter = "Es ist kein Drucker installiert.";
+#endif
+
 }  // namespace
 
 QString MessageBoxTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
@@ -97,6 +102,14 @@ bool SystemMessages::Confirm(const QString& text) {
 void SystemMessages::Error(const QString& text) { ShowWithOk(QMessageBox::Critical, text); }
 
 bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
+#ifdef _WIN32
+  // Windows' own dialog does not open without a printer and says nothing; elsewhere Qt's
+  // dialog always offers printing to a PDF file.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    ShowWithOk(QMessageBox::Warning, QString::fromUtf8(kNoPrinter));
+    return false;
+  }
+#endif
   printer.setCopyCount(1);
   QPrintDialog dialog(&printer, parent);
   dialog.setObjectName("PrintDialog1");
