@@ -141,6 +141,17 @@ class Utf16LeSink final : public ByteSink {
   std::string pending_;
 };
 
+// The document in the form the file had: UTF-16 LE stays UTF-16 LE.
+void WriteDocument(const IniDocument& document, bool utf16, ByteSink& sink) {
+  if (!utf16) {
+    document.WriteTo(sink);
+    return;
+  }
+  Utf16LeSink converting(sink);
+  document.WriteTo(converting);
+  converting.Finish();
+}
+
 // Text the file cannot hold is refused, never stored changed; the cause goes on the error's
 // second line, under the first line every write failure has.
 void RefuseUnheld(std::string_view text, FileEncoding encoding, const std::string& fileName) {
@@ -325,16 +336,8 @@ void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {
     throw WriteError(fileName_, allowed);
   }
   RemoveStaleTemporaries(target);
-  if (const WriteOutcome replaced = ReplaceFile(target,
-                                                [&](ByteSink& sink) {
-                                                  if (!loaded.utf16) {
-                                                    document.WriteTo(sink);
-                                                    return;
-                                                  }
-                                                  Utf16LeSink utf16(sink);
-                                                  document.WriteTo(utf16);
-                                                  utf16.Finish();
-                                                });
+  if (const WriteOutcome replaced =
+          ReplaceFile(target, [&](ByteSink& sink) { WriteDocument(document, loaded.utf16, sink); });
       !replaced) {
     throw WriteError(fileName_, replaced);
   }
