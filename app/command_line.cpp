@@ -41,15 +41,15 @@ const QString kProgram = QStringLiteral("vantrosel");
 constexpr const char* kProfilePlaces =
     "  installiert (unter Programme):  %APPDATA%\\Vantrosel\\vantrosel.INI\n"
     "  sonst:                          neben dem Programm\n"
-    "Daneben liest es vantrosel.INI im Windows-Verzeichnis, wenn diese das\n"
-    "verlangte Profil enthält.\n";
+    "Gibt es sie noch nicht, wird vantrosel.INI aus dem Windows-Verzeichnis beim\n"
+    "Start dorthin kopiert; die alte Datei bleibt unverändert.\n";
 #else
 constexpr const char* kProfilePlaces =
     "  installiert (etwa /usr/bin):  ~/.local/share/Vantrosel/vantrosel.INI\n"
     "                                ($XDG_DATA_HOME/Vantrosel/)\n"
     "  sonst:                        neben dem Programm\n"
-    "Daneben liest es ~/.config/vantrosel.INI ($XDG_CONFIG_HOME), wenn diese das\n"
-    "verlangte Profil enthält.\n";
+    "Gibt es sie noch nicht, wird ~/.config/vantrosel.INI ($XDG_CONFIG_HOME) beim\n"
+    "Start dorthin kopiert; die alte Datei bleibt unverändert.\n";
 #endif
 
 QString HelpText() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -294,27 +295,85 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
   ::closedir(listing);
 }
 
+namespace {
+
+// Opens a fresh temporary for `target` in its directory: the descriptor, or -1 with the
+// system's error in `error`.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
+                    int& error) {
+  const std::filesystem::path directory = DirectoryOf(target);
+  const std::string stem = TemporaryStem(target.filename().string(), NameMax(directory));
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    temporary = directory / (stem + TemporarySuffix(attempt));
+    // 0666 lets the umask decide for a new file, as for any file the user creates.
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST && errno != EINTR) {
+      error = errno;
+      return -1;
+    }
+  }
+  error = EEXIST;
+  return -1;
+}
+
+// Writes what `produce` hands its sink into the open temporary and flushes it to disk: 0, or
+// the system's error. The temporary is removed should `produce` throw.
+int FillTemporary(int fd, const std::filesystem::path& temporary,
+                  const std::function<void(ByteSink&)>& produce) {
+  const auto write = [fd](std::string_view bytes) { return WriteAll(fd, bytes); };
+  BufferedSink<int, decltype(write)> sink(write);
+  try {
+    produce(sink);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  int error = sink.Finish();
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  return error;
+}
+
+// The rename or link itself reaches the disk with the directory; a failure here changes
+// nothing that could still be undone.
+void FlushDirectory(const std::filesystem::path& directory) {
+  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+// Puts the temporary at `target` unless a file stands there: 0, or the system's error
+// (EEXIST for a file found there). A file system without the no-replace rename gets a hard
+// link instead, which never replaces either.
+int PutInPlaceUnlessTaken(const std::filesystem::path& temporary,
+                          const std::filesystem::path& target) {
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return 0;
+  }
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  if (::link(temporary.c_str(), target.c_str()) != 0) return errno;
+  ::unlink(temporary.c_str());
+  return 0;
+}
+
+}  // namespace
+
 WriteOutcome ReplaceFile(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& produce) {
-  const std::filesystem::path directory = DirectoryOf(target);
   struct stat old {};
   bool existed = ::lstat(target.c_str(), &old) == 0;
   // A file whose mode and owner cannot be read is not replaced: the new one would lose them.
   if (!existed && errno != ENOENT) return Failed(errno);
   if (existed && S_ISLNK(old.st_mode)) existed = false;  // put there meanwhile: replaced itself
 
-  const std::string stem = TemporaryStem(target.filename().string(), NameMax(directory));
   std::filesystem::path temporary;
-  int fd = -1;
-  for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = directory / (stem + TemporarySuffix(attempt));
-    // 0666 lets the umask decide for a new file, as for any file the user creates.
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST && errno != EINTR) return Failed(errno);
-  }
-  if (fd < 0) return Failed(EEXIST);
-  FileDescriptor file(fd);
   int error = 0;
+  const int fd = CreateTemporary(target, temporary, error);
+  if (fd < 0) return Failed(error);
+  FileDescriptor file(fd);
   bool attributesLost = false;
   if (existed) {
     // Owner before mode: a change of owner clears the set-id bits. Only root may give a file
@@ -333,31 +392,31 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
     ::unlink(temporary.c_str());
     return Failed(WriteFailure::kAttributesLost);
   }
-  if (error == 0) {
-    const auto write = [fd](std::string_view bytes) { return WriteAll(fd, bytes); };
-    BufferedSink<int, decltype(write)> sink(write);
-    try {
-      produce(sink);
-    } catch (...) {
-      ::unlink(temporary.c_str());
-      throw;
-    }
-    error = sink.Finish();
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-  }
+  if (error == 0) error = FillTemporary(fd, temporary, produce);
   if (!file.Close() && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     return Failed(error);
   }
-  // The rename itself reaches the disk with the directory; a failure here changes nothing
-  // that could still be undone.
-  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+  FlushDirectory(DirectoryOf(target));
+  return {};
+}
+
+WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes) {
+  std::filesystem::path temporary;
+  int error = 0;
+  const int fd = CreateTemporary(target, temporary, error);
+  if (fd < 0) return Failed(error);
+  FileDescriptor file(fd);
+  error = FillTemporary(fd, temporary, [bytes](ByteSink& sink) { sink.Append(bytes); });
+  if (!file.Close() && error == 0) error = errno;
+  if (error == 0) error = PutInPlaceUnlessTaken(temporary, target);
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return Failed(error);
   }
+  FlushDirectory(DirectoryOf(target));
   return {};
 }
 

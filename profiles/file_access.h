@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "profiles/byte_sink.h"
 
@@ -82,6 +83,12 @@ void RemoveStaleTemporaries(const std::filesystem::path& target);
 // untouched.
 WriteOutcome ReplaceFile(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& produce);
+
+// Makes a file at `target` holding exactly `bytes`, unless something stands there already:
+// written to a temporary in the same directory, flushed to disk and put in place in one step
+// that never replaces (a file found there fails with the system's "exists" error and is left
+// as it is). On failure nothing of the new file remains.
+WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes);
 
 // An exclusive advisory lock on a lock file beside the profile file, removed again when the
 // lock is released. Held by one process at a time; the system releases it if the process dies.

@@ -219,6 +219,43 @@ bool IdentityOf(HANDLE file, std::uint64_t& volume, std::uint64_t& index) {
   return true;
 }
 
+// Opens a fresh temporary for `target` in `directory`: the handle, or INVALID_HANDLE_VALUE with
+// the system's error in `error`.
+HANDLE CreateTemporary(const std::filesystem::path& directory, const std::filesystem::path& target,
+                       std::filesystem::path& temporary, DWORD& error) {
+  const std::wstring stem = TemporaryStem(target.filename().native(), kNameMax);
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    temporary = directory / (stem + TemporarySuffix(attempt));
+    const HANDLE created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created != INVALID_HANDLE_VALUE) return created;
+    error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return INVALID_HANDLE_VALUE;
+  }
+  error = ERROR_FILE_EXISTS;
+  return INVALID_HANDLE_VALUE;
+}
+
+// Writes what `produce` hands its sink into the open temporary and flushes it to disk:
+// ERROR_SUCCESS, or the system's error. The temporary is removed should `produce` throw.
+DWORD FillTemporary(Handle& file, const std::filesystem::path& temporary,
+                    const std::function<void(ByteSink&)>& produce) {
+  const auto write = [handle = file.get()](std::string_view bytes) {
+    return WriteAll(handle, bytes);
+  };
+  BufferedSink<DWORD, decltype(write)> sink(write);
+  try {
+    produce(sink);
+  } catch (...) {
+    file.Close();
+    ::DeleteFileW(temporary.c_str());
+    throw;
+  }
+  DWORD error = sink.Finish();
+  if (error == ERROR_SUCCESS && !::FlushFileBuffers(file.get())) error = ::GetLastError();
+  return error;
+}
+
 }  // namespace
 
 ReadStatus ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes) {
@@ -336,35 +373,10 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
     }
   }
 
-  const std::wstring stem = TemporaryStem(target.filename().native(), kNameMax);
   std::filesystem::path temporary;
-  HANDLE created = INVALID_HANDLE_VALUE;
-  for (unsigned attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
-    temporary = directory / (stem + TemporarySuffix(attempt));
-    created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS &&
-        ::GetLastError() != ERROR_ALREADY_EXISTS) {
-      return Failed(::GetLastError());
-    }
-  }
-  if (created == INVALID_HANDLE_VALUE) return Failed(static_cast<DWORD>(ERROR_FILE_EXISTS));
-  Handle file(created);
-  {
-    const auto write = [handle = file.get()](std::string_view bytes) {
-      return WriteAll(handle, bytes);
-    };
-    BufferedSink<DWORD, decltype(write)> sink(write);
-    try {
-      produce(sink);
-    } catch (...) {
-      file.Close();
-      ::DeleteFileW(temporary.c_str());
-      throw;
-    }
-    error = sink.Finish();
-  }
-  if (error == ERROR_SUCCESS && !::FlushFileBuffers(file.get())) error = ::GetLastError();
+  Handle file(CreateTemporary(directory, target, temporary, error));
+  if (!file.valid()) return Failed(error);
+  error = FillTemporary(file, temporary, produce);
   if (!file.Close() && error == ERROR_SUCCESS) error = ::GetLastError();
   // The attributes the user gave the old file (hidden, system, archive) go to the new one;
   // read-only cannot occur here, as such a file is never replaced.
@@ -382,6 +394,25 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       error = ::GetLastError();
     }
+  }
+  if (error != ERROR_SUCCESS) {
+    ::DeleteFileW(temporary.c_str());
+    return Failed(error);
+  }
+  return {};
+}
+
+WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes) {
+  std::filesystem::path temporary;
+  DWORD error = ERROR_SUCCESS;
+  Handle file(CreateTemporary(DirectoryOf(target), target, temporary, error));
+  if (!file.valid()) return Failed(error);
+  error = FillTemporary(file, temporary, [bytes](ByteSink& sink) { sink.Append(bytes); });
+  if (!file.Close() && error == ERROR_SUCCESS) error = ::GetLastError();
+  // Without MOVEFILE_REPLACE_EXISTING the move fails on a file that stands there meanwhile.
+  if (error == ERROR_SUCCESS &&
+      !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    error = ::GetLastError();
   }
   if (error != ERROR_SUCCESS) {
     ::DeleteFileW(temporary.c_str());

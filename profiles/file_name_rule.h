@@ -18,8 +18,16 @@ struct ProfilePlaces {
 std::string BareProfileFileName(const std::filesystem::path& executablePath);
 // BesideDirectory followed by the bare name, as a full path.
 std::string ProfileFileNameBesideExecutable(const ProfilePlaces& places);
-// The file-name rule: the bare name when its file holds a non-empty "Normal" in section
-// profileName, otherwise the name beside the executable.
+// The file-name rule: the name beside the executable whenever a file lies there; without one,
+// the bare name when its file holds a non-empty "Normal" in section profileName, otherwise
+// the name beside the executable.
 std::string SettleProfileFileName(const ProfilePlaces& places, std::string_view profileName);
+
+// Once at start, before the first load: when nothing lies at the name beside the executable
+// and the bare name's file is a readable file (the old program's, in the Windows directory),
+// copies it there byte for byte, making the folder if need be, so that all its profiles are
+// listed and saved in a place this user can write. The old file is only read. True when the
+// copy was made; on any failure nothing is left behind and the old file serves as before.
+bool CopyOldProfileFile(const ProfilePlaces& places);
 
 }  // namespace vantrosel

@@ -10,6 +10,7 @@
 namespace vantrosel {
 namespace {
 
+using testing::ReadFile;
 using testing::TempProfileDir;
 using testing::WriteFile;
 
@@ -53,6 +54,70 @@ TEST_F(SettleProfileFileNameTest, TakesTheBareNameWhenItsFileHoldsANormalValue) 
 
 TEST_F(SettleProfileFileNameTest, TakesTheNameBesideTheExecutableWithoutAFile) {
   WriteFile(programs / "vantrosel.INI", "[Default]\nNormal=4,5\n");
+  EXPECT_EQ(SettleProfileFileName(places, "Default"), beside);
+}
+
+// What is saved beside the executable is what the next load reads, not the old file's values.
+TEST_F(SettleProfileFileNameTest, AFileBesideTheExecutableWinsOverTheBareName) {
+  WriteFile(config / "vantrosel.INI", "[Default]\nNormal=4,5\n[Rhein]\nNormal=6\n");
+  WriteFile(programs / "vantrosel.INI", "[Profile]\nMosel=1\n");
+  for (const char* profile : {"Default", "Rhein", "Mosel", ""}) {
+    EXPECT_EQ(SettleProfileFileName(places, profile), beside) << profile;
+  }
+}
+
+// The old program's file, as it left it: Windows-1252 with CRLF, or UTF-8 with a byte-order
+// mark; an index of several profiles and a "Default" without "Normal".
+const char* const kOldFiles[] = {
+    "[Profile]\r\nDefault=1\r\nGro\xdf"
+    "er Flu\xdf=1\r\nMosel=1\r\n\r\n[Default]\r\nVon wo=716,5\r\n\r\n[Gro\xdf"
+    "er Flu\xdf]\r\nNormal=7\r\nVon wo=Kl\xe4ranlage\r\n\r\n[Mosel]\r\nNormal=3\r\n",
+    "\xef\xbb\xbf[Profile]\nDefault=1\nRh\xc3\xb4ne=1\n\n[Default]\nNormal=4,5\n"
+    "[Rh\xc3\xb4ne]\nNormal=6\n",
+};
+
+class CopyOldProfileFileTest : public SettleProfileFileNameTest {
+ protected:
+  std::filesystem::path old = config / "vantrosel.INI";
+};
+
+TEST_F(CopyOldProfileFileTest, CopiesTheOldFileByteForByteAndLeavesItAsItWas) {
+  for (const char* bytes : kOldFiles) {
+    std::filesystem::remove(beside);
+    WriteFile(old, bytes);
+    EXPECT_TRUE(CopyOldProfileFile(places));
+    EXPECT_EQ(ReadFile(beside), bytes);
+    EXPECT_EQ(ReadFile(old), bytes);
+    EXPECT_EQ(programs.Listing(), "vantrosel.INI") << "no temporary is left";
+    EXPECT_EQ(SettleProfileFileName(places, "Default"), beside);
+    EXPECT_FALSE(CopyOldProfileFile(places)) << "a second start copies nothing";
+  }
+}
+
+// An installed copy keeps its file in a folder of the user's that may not exist yet.
+TEST_F(CopyOldProfileFileTest, MakesTheFolderOfTheFileBesideTheExecutable) {
+  WriteFile(old, kOldFiles[0]);
+  const std::filesystem::path folder = programs / "data" / "Vantrosel";
+  const ProfilePlaces installed{programs / "vantrosel", config.Path(), folder};
+  EXPECT_TRUE(CopyOldProfileFile(installed));
+  EXPECT_EQ(ReadFile(folder / "vantrosel.INI"), kOldFiles[0]);
+}
+
+TEST_F(CopyOldProfileFileTest, NeverOverwritesAFileBesideTheExecutable) {
+  WriteFile(old, kOldFiles[0]);
+  WriteFile(beside, "[Profile]\nRhein=1\n");
+  EXPECT_FALSE(CopyOldProfileFile(places));
+  EXPECT_EQ(ReadFile(beside), "[Profile]\nRhein=1\n");
+  EXPECT_EQ(ReadFile(old), kOldFiles[0]);
+}
+
+// Nothing to copy: no old file, or a folder in its place. Nothing is made, and the rule
+// goes on as without a copy.
+TEST_F(CopyOldProfileFileTest, CopiesNothingWithoutAnOldFile) {
+  EXPECT_FALSE(CopyOldProfileFile(places));
+  std::filesystem::create_directory(old);
+  EXPECT_FALSE(CopyOldProfileFile(places));
+  EXPECT_EQ(programs.Listing(), "");
   EXPECT_EQ(SettleProfileFileName(places, "Default"), beside);
 }
 

@@ -1,7 +1,6 @@
 // Writes that cannot succeed: they must fail for root too (CI runs as root, where permission
 // bits stop nothing), name the file in the message, and leave the file as it was.
 
-#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,6 +13,7 @@
 #include <fcntl.h>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "profiles/file_name_rule.h"
 #include "profiles/profile_file.h"
 #include "tests/profiles/temp_profile_dir.h"
 
@@ -28,27 +29,16 @@ namespace vantrosel {
 namespace {
 
 using testing::ErrorOf;
+using testing::kSaved;
 using testing::ReadFile;
 using testing::RunInChild;
+using testing::SaveRhein;
 using testing::TempProfileDir;
 using testing::WriteFile;
 
-const std::string kSaved = "[Profile]\r\nDefault=1\r\n\r\n[Default]\r\nNormal=5\r\n";
-
-// A whole save, as one replacement: the index and a profile's keys.
-void Save(ProfileFile& file) {
-  file.Edit([](ProfileEdit& edit) {
-    edit.RemoveSection("Profile");
-    edit.WriteValue("Profile", "Default", "1");
-    edit.WriteValue("Profile", "Rhein", "1");
-    edit.WriteValue("Rhein", "Normal", "6,5");
-    edit.WriteFlag("Rhein", "Fest", true);
-  });
-}
-
 void ExpectSaveFails(ProfileFile& file) {
   try {
-    Save(file);
+    SaveRhein(file);
     ADD_FAILURE() << "the save did not fail";
   } catch (const ProfileWriteError& error) {
     const std::string message = error.what();
@@ -115,34 +105,19 @@ TEST(ProfileFileFailure, RemovingAMissingSectionSucceedsEvenWhereNothingCanBeWri
 // The directory lets anyone replace the file, the file itself is another user's: the
 // permission of the file counts, not that of the directory.
 TEST(ProfileFileFailure, AFileTheUserMayNotWriteIsRefusedThoughItsDirectoryIsOpen) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  const passwd* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
   TempProfileDir dir;
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
   WriteFile(dir / "v.INI", kSaved);
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0644), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-        ::setuid(nobody->pw_uid) != 0) {
-      ::_exit(2);
-    }
-    if (::access(dir.Path().c_str(), W_OK | X_OK) != 0) ::_exit(3);
-    ProfileFile file("v.INI", dir.Path());
-    try {
-      Save(file);
-    } catch (const ProfileWriteError&) {
-      ::_exit(0);
-    }
-    ::_exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) >= 2) GTEST_SKIP() << "cannot act as nobody here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail";
+  const std::optional<std::string> outcome = RunInChild(
+      [&] {
+        if (::access(dir.Path().c_str(), W_OK | X_OK) != 0) return std::string("<closed>");
+        ProfileFile file("v.INI", dir.Path());
+        return ErrorOf([&] { SaveRhein(file); });
+      },
+      true);
+  if (!outcome) GTEST_SKIP() << "cannot act as nobody here";
+  EXPECT_TRUE(outcome->starts_with("Kann nicht nach v.INI schreiben\n")) << *outcome;
   EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   EXPECT_EQ(dir.Listing(), "v.INI");
 }
@@ -169,37 +144,42 @@ TEST(ProfileFileFailure, AFileThatCannotBeReadIsToldApartFromAMissingOne) {
   EXPECT_EQ(names, std::vector<std::string>{"Default"});
 }
 
+// An old file the user may not read is not copied; nothing is made beside the executable.
+TEST(ProfileFileFailure, AnOldFileTheUserMayNotReadIsNotCopied) {
+  TempProfileDir config;
+  TempProfileDir programs;
+  for (const TempProfileDir* dir : {&config, &programs}) {
+    ASSERT_EQ(::chmod(dir->Path().c_str(), 0777), 0);
+  }
+  WriteFile(config / "vantrosel.INI", "[Default]\nNormal=4,5\n");
+  ASSERT_EQ(::chmod((config / "vantrosel.INI").c_str(), 0200), 0);
+  const ProfilePlaces places{programs / "vantrosel", config.Path(), programs.Path()};
+  const std::optional<std::string> copied =
+      RunInChild([&] { return CopyOldProfileFile(places) ? "copied" : "not copied"; }, true);
+  if (!copied) GTEST_SKIP() << "needs root and user nobody to act as another user";
+  EXPECT_EQ(*copied, "not copied");
+  EXPECT_EQ(programs.Listing(), "");
+}
+
 // Mode 000 stops only a user who is not root: the probe runs as nobody.
 TEST(ProfileFileFailure, AFileTheUserMayNotReadCannotBeReadNorBeSavedInto) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   const passwd* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
+  if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "cannot act as nobody here";
   TempProfileDir dir;
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
   WriteFile(dir / "v.INI", kSaved);
   ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0200), 0);  // its owner may write, not read
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-        ::setuid(nobody->pw_uid) != 0) {
-      ::_exit(2);
-    }
-    ProfileFile file("v.INI", dir.Path());
-    if (file.CanRead()) ::_exit(1);
-    try {
-      Save(file);
-    } catch (const ProfileWriteError&) {
-      ::_exit(0);
-    }
-    ::_exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) >= 2) GTEST_SKIP() << "cannot act as nobody here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "read as readable, or saved into";
+  const std::optional<std::string> outcome = RunInChild(
+      [&] {
+        ProfileFile file("v.INI", dir.Path());
+        std::vector<std::string> names;
+        if (file.TryListKeys("Profile", names)) return std::string("<read as readable>");
+        return ErrorOf([&] { SaveRhein(file); });
+      },
+      true);
+  if (!outcome) GTEST_SKIP() << "cannot act as nobody here";
+  EXPECT_TRUE(outcome->starts_with("Kann nicht nach v.INI schreiben\n")) << *outcome;
   EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   EXPECT_EQ(dir.Listing(), "v.INI");
 }
@@ -305,13 +285,13 @@ TEST(ProfileFileFailure, TheMessageNamesTheCause) {
     WriteFile(dir / "v.INI", kSaved);
     ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0444), 0);
     ProfileFile file("v.INI", dir.Path());
-    EXPECT_EQ(ErrorOf([&] { Save(file); }), kFirst + kProtected) << "a read-only file";
+    EXPECT_EQ(ErrorOf([&] { SaveRhein(file); }), kFirst + kProtected) << "a read-only file";
   }
   {
     TempProfileDir dir;
     ProfileFile file("gone/v.INI", dir.Path());
-    EXPECT_EQ(ErrorOf([&] { Save(file); }), "Kann nicht nach gone/v.INI schreiben\n" +
-                                                std::generic_category().message(ENOENT) + ".")
+    EXPECT_EQ(ErrorOf([&] { SaveRhein(file); }), "Kann nicht nach gone/v.INI schreiben\n" +
+                                                     std::generic_category().message(ENOENT) + ".")
         << "a missing folder: the system's own words";
   }
   {
@@ -338,7 +318,7 @@ TEST(ProfileFileFailure, TheMessageNamesTheCause) {
     const std::optional<std::string> message = RunInChild(
         [&] {
           ProfileFile file("v.INI", dir.Path());
-          return ErrorOf([&] { Save(file); });
+          return ErrorOf([&] { SaveRhein(file); });
         },
         true);
     EXPECT_EQ(message, kFirst + kProtected) << "a write-protected folder";
@@ -364,7 +344,7 @@ TEST(ProfileFileFailure, TheMessageSaysWhenAnotherCopyHoldsTheFile) {
   char byte = 0;
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
   ProfileFile file("v.INI", dir.Path());
-  const std::string message = ErrorOf([&] { Save(file); });
+  const std::string message = ErrorOf([&] { SaveRhein(file); });
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
   ::close(ready[0]);

@@ -28,12 +28,11 @@ namespace vantrosel {
 namespace {
 
 using testing::ErrorOf;
+using testing::kSaved;
 using testing::ReadFile;
 using testing::RunInChild;
 using testing::TempProfileDir;
 using testing::WriteFile;
-
-const std::string kSaved = "[Profile]\r\nDefault=1\r\n\r\n[Default]\r\nNormal=5\r\n";
 
 const passwd* Nobody() {
   if (::geteuid() != 0) return nullptr;

@@ -23,21 +23,13 @@ namespace vantrosel {
 namespace {
 
 using testing::ErrorOf;
+using testing::kSaved;
 using testing::ReadFile;
+using testing::SaveRhein;
 using testing::TempProfileDir;
 using testing::WriteFile;
 
-const std::string kSaved = "[Profile]\r\nDefault=1\r\n\r\n[Default]\r\nNormal=5\r\n";
 const std::string kFirst = "Kann nicht nach v.INI schreiben\n";
-
-void Save(ProfileFile& file) {
-  file.Edit([](ProfileEdit& edit) {
-    edit.RemoveSection("Profile");
-    edit.WriteValue("Profile", "Default", "1");
-    edit.WriteValue("Profile", "Rhein", "1");
-    edit.WriteValue("Rhein", "Normal", "6,5");
-  });
-}
 
 DWORD Attributes(const std::filesystem::path& path) { return ::GetFileAttributesW(path.c_str()); }
 
@@ -46,7 +38,7 @@ TEST(ProfileFileOnWindows, AReadOnlyFileIsRefusedNotReplaced) {
   WriteFile(dir / "v.INI", kSaved);
   ASSERT_TRUE(::SetFileAttributesW((dir / "v.INI").c_str(), FILE_ATTRIBUTE_READONLY));
   ProfileFile file("v.INI", dir.Path());
-  EXPECT_EQ(ErrorOf([&] { Save(file); }),
+  EXPECT_EQ(ErrorOf([&] { SaveRhein(file); }),
             kFirst + "Die Datei oder ihr Ordner ist schreibgeschützt.");
   EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   EXPECT_EQ(dir.Listing(), "v.INI") << "no lock or temporary file is left behind";
@@ -56,12 +48,12 @@ TEST(ProfileFileOnWindows, AReadOnlyFileIsRefusedNotReplaced) {
 TEST(ProfileFileOnWindows, AMissingFolderOrAFolderInTheFilesPlaceFails) {
   TempProfileDir dir;
   ProfileFile gone("gone\\v.INI", dir.Path());
-  const std::string message = ErrorOf([&] { Save(gone); });
+  const std::string message = ErrorOf([&] { SaveRhein(gone); });
   EXPECT_EQ(message.rfind("Kann nicht nach gone\\v.INI schreiben\n", 0), 0u) << message;
   EXPECT_EQ(message.back(), '.') << "the system's own words end the message";
   std::filesystem::create_directory(dir / "v.INI");
   ProfileFile folder("v.INI", dir.Path());
-  EXPECT_NE(ErrorOf([&] { Save(folder); }), "<no error>");
+  EXPECT_NE(ErrorOf([&] { SaveRhein(folder); }), "<no error>");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "v.INI"));
   EXPECT_EQ(dir.Listing(), "v.INI");
 }
@@ -78,11 +70,11 @@ TEST(ProfileFileOnWindows, AWriteWaitsForTheLockAndGivesUpWhenAnotherCopyKeepsIt
     ExclusiveFileLock second;
     EXPECT_EQ(second.Acquire(LockPathFor(file.Path()), std::chrono::milliseconds(50)).failure,
               WriteFailure::kLocked);
-    EXPECT_EQ(ErrorOf([&] { Save(file); }),
+    EXPECT_EQ(ErrorOf([&] { SaveRhein(file); }),
               kFirst + "Eine andere Kopie des Programms hält die Datei gerade offen.");
     EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   }
-  EXPECT_EQ(ErrorOf([&] { Save(file); }), "<no error>") << "the lock is free again";
+  EXPECT_EQ(ErrorOf([&] { SaveRhein(file); }), "<no error>") << "the lock is free again";
   EXPECT_EQ(file.ReadValue("Rhein", "Normal", ""), "6,5");
   EXPECT_EQ(dir.Listing(), "v.INI");
 }
@@ -93,7 +85,7 @@ TEST(ProfileFileOnWindows, AFolderInTheLockFilesPlaceFailsAtOnce) {
   std::filesystem::create_directory(dir / "v.INI.lock");
   ProfileFile file("v.INI", dir.Path());
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_NE(ErrorOf([&] { Save(file); }), "<no error>");
+  EXPECT_NE(ErrorOf([&] { SaveRhein(file); }), "<no error>");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
       << "not after waiting for a lock nobody holds";
   EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
@@ -226,13 +218,30 @@ TEST(ProfileFileOnWindows, AnOldUpperCaseFileInTheWindowsFolderIsFoundAndKept) {
   EXPECT_EQ(windows.Listing(), "VANTROSEL.INI") << "the file keeps its name as it was";
 }
 
+// The old upper-case file is found by the bare name and copied beside the program as it is;
+// from then on the copy is the file in use, and the old one stays as it was.
+TEST(ProfileFileOnWindows, AnOldUpperCaseFileIsCopiedBesideTheProgram) {
+  TempProfileDir windows;
+  TempProfileDir program;
+  const std::string old = "[Profile]\r\nMosel=1\r\n\r\n[Mosel]\r\nNormal=3\r\n";
+  WriteFile(windows / "VANTROSEL.INI", old);
+  const ProfilePlaces places{program / "vantrosel.exe", windows.Path(), program.Path()};
+  ASSERT_TRUE(CopyOldProfileFile(places));
+  EXPECT_EQ(ReadFile(program / "vantrosel.INI"), old);
+  const std::string name = SettleProfileFileName(places, "Mosel");
+  EXPECT_EQ(PathFromUtf8(name), program / "vantrosel.INI");
+  ProfileFile(name, windows.Path()).WriteValue("Mosel", "Min", "2");
+  EXPECT_EQ(ReadFile(windows / "VANTROSEL.INI"), old);
+  EXPECT_EQ(windows.Listing(), "VANTROSEL.INI");
+}
+
 // A write keeps what the user set on the file, here the hidden attribute.
 TEST(ProfileFileOnWindows, AWriteKeepsTheFilesAttributes) {
   TempProfileDir dir;
   WriteFile(dir / "v.INI", kSaved);
   ASSERT_TRUE(::SetFileAttributesW((dir / "v.INI").c_str(), FILE_ATTRIBUTE_HIDDEN));
   ProfileFile file("v.INI", dir.Path());
-  Save(file);
+  SaveRhein(file);
   EXPECT_NE(Attributes(dir / "v.INI") & FILE_ATTRIBUTE_HIDDEN, 0u);
   EXPECT_EQ(file.ReadValue("Rhein", "Normal", ""), "6,5");
 }
@@ -245,7 +254,7 @@ TEST(ProfileFileOnWindows, AWriteRemovesOnlyItsOwnFilesTemporaries) {
   WriteFile(dir / ".w.INI.0123456789ab", "another file's");
   WriteFile(dir / ".v.INI.notasuffix!", "not a temporary's name");
   ProfileFile file("v.INI", dir.Path());
-  Save(file);
+  SaveRhein(file);
   EXPECT_EQ(dir.Listing(), ".v.INI.notasuffix! .w.INI.0123456789ab v.INI");
 }
 

@@ -94,6 +94,16 @@ std::optional<std::string> RunInChild(const std::function<std::string()>& body, 
 }
 #endif
 
+void SaveRhein(ProfileFile& file) {
+  file.Edit([](ProfileEdit& edit) {
+    edit.RemoveSection("Profile");
+    edit.WriteValue("Profile", "Default", "1");
+    edit.WriteValue("Profile", "Rhein", "1");
+    edit.WriteValue("Rhein", "Normal", "6,5");
+    edit.WriteFlag("Rhein", "Fest", true);
+  });
+}
+
 std::string ErrorOf(const std::function<void()>& write) {
   try {
     write();

@@ -11,7 +11,16 @@
 #include "tests/support/row_names.h"
 #include "tests/support/whole_file.h"
 
+namespace vantrosel {
+class ProfileFile;
+}
+
 namespace vantrosel::testing {
+
+// A small profile file as a save leaves it, with Windows line ends.
+inline const std::string kSaved = "[Profile]\r\nDefault=1\r\n\r\n[Default]\r\nNormal=5\r\n";
+// A whole save, as one replacement: the index and a profile's keys.
+void SaveRhein(ProfileFile& file);
 
 class TempProfileDir {
  public:

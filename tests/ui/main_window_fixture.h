@@ -27,6 +27,7 @@ class SpinButton;
 
 namespace vantrosel::main_window_testing {
 
+using testing::ExpectPlaces;
 using testing::ReadFile;
 using testing::WriteFile;
 

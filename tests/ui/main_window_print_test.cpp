@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTransform>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "tests/ui/main_window_fixture.h"
 #include "ui/common/spin_button.h"
@@ -164,7 +167,8 @@ TEST_F(MainWindowTest, PrintingPutsTheWindowOnOnePageAsTextAndSharpPicturesAtIts
   EXPECT_NEAR(ereignis.top - (pdf.pageHeight - pdf.printableOrigin.y()), (25 + 12) * point, 2);
 
   // Pictures: the five tool pictures at 16 pixels of the window, from their 48-pixel variant;
-  // nothing else is an image but the spin arrows, and no picture of the whole window.
+  // nothing else is an image (the spin arrows are paths), and no picture of the whole window.
+  EXPECT_EQ(pdf.drawn.size(), 5);
   int toolPictures = 0;
   for (qsizetype i = 0; i < pdf.drawn.size(); ++i) {
     EXPECT_LT(pdf.drawn[i].width(), 16 * point + 0.5);
@@ -173,6 +177,70 @@ TEST_F(MainWindowTest, PrintingPutsTheWindowOnOnePageAsTextAndSharpPicturesAtIts
   EXPECT_EQ(toolPictures, 5);
   EXPECT_EQ(pdf.images.count(QSize(48, 48)), 2 * 5);  // each with its transparency mask
   EXPECT_FALSE(pdf.lossy);
+}
+
+// The box of an arrow's pixels, the only tinted ones of a spin half (the bevel is grey), the
+// faint ones of its smoothed edges included.
+QRect ArrowBox(const QImage& image, QList<int>* rowWidths = nullptr) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    int width = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) < 8) continue;
+      box |= QRect(x, y, 1, 1);
+      ++width;
+    }
+    if (rowWidths != nullptr && width > 0) rowWidths->append(width);
+  }
+  return box;
+}
+
+// Rendered at the printer's resolution, each printed arrow is a triangle with smooth edges,
+// not the screen's few steps of pixels blown up, and it stands where the screen shows it.
+TEST_F(MainWindowTest, PrintedSpinArrowsAreSharpTrianglesInTheirPlaces) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the PDF is rendered with poppler's tools, which a Windows test cannot start";
+#endif
+  Start(true);
+  QTest::mouseClick(Tool("SpeedButton2"), Qt::LeftButton);
+  ASSERT_EQ(printing.printed, 1);
+  const PdfPicture pdf = ReadPdf(ReadFile(printing.Pdf()));
+  constexpr int kDpi = 1200;
+  const double pixelsPerScreenPixel = kDpi / 96.0;
+  for (SpinHalf* half : {Spin("SpinButton1")->UpHalf(), Spin("SpinButton4")->DownHalf()}) {
+    SCOPED_TRACE(half->parentWidget()->objectName().toStdString() + " " +
+                 half->objectName().toStdString());
+    QImage screen(half->size(), QImage::Format_ARGB32);
+    half->render(&screen);
+    const QRect onScreen = ArrowBox(screen);
+    ASSERT_FALSE(onScreen.isEmpty());
+    // The half's place on the page, in pixels of the rendering, from the printable origin.
+    const QPointF origin(pdf.printableOrigin.x(), pdf.pageHeight - pdf.printableOrigin.y());
+    const QPoint at = half->mapTo(form.get(), QPoint());
+    const QPoint corner = ((origin * kDpi / 72.0) + QPointF(at) * pixelsPerScreenPixel).toPoint();
+    const QSize size = (QSizeF(half->size()) * pixelsPerScreenPixel).toSize();
+    const std::filesystem::path png = places.Root() / "arrow";
+    Poppler("pdftoppm", {"-r", QString::number(kDpi), "-x", QString::number(corner.x()), "-y",
+                         QString::number(corner.y()), "-W", QString::number(size.width()), "-H",
+                         QString::number(size.height()), "-png", "-singlefile",
+                         QString::fromStdString(printing.Pdf().string()),
+                         QString::fromStdString(png.string())});
+    const QImage printed(QString::fromStdString(png.string()) + ".png");
+    ASSERT_FALSE(printed.isNull());
+    QList<int> widths;
+    const QRect box = ArrowBox(printed, &widths);
+    const QRectF inScreenPixels(QPointF(box.topLeft()) / pixelsPerScreenPixel,
+                                QSizeF(box.size()) / pixelsPerScreenPixel);
+    EXPECT_NEAR(inScreenPixels.left(), onScreen.left(), 1);
+    EXPECT_NEAR(inScreenPixels.top(), onScreen.top(), 1);
+    EXPECT_NEAR(inScreenPixels.right(), onScreen.right() + 1, 1);
+    EXPECT_NEAR(inScreenPixels.bottom(), onScreen.bottom() + 1, 1);
+    // A triangle widens row by row; blown-up screen pixels keep one width per screen row.
+    std::sort(widths.begin(), widths.end());
+    const auto distinct = std::unique(widths.begin(), widths.end()) - widths.begin();
+    EXPECT_GT(distinct, 3 * onScreen.height()) << "the arrow is drawn in steps of pixels";
+  }
 }
 
 // Onto a printer the tool pictures and the spin arrows are drawn their own way, at the

@@ -19,9 +19,6 @@ namespace {
 using Texts = std::vector<std::string>;
 
 using testing::kRheinSection;
-const std::string kMosel =
-    "[Mosel]\nNormal=4\nMin=2,5\nMax=5\nVon wo=201,3\nOffset=0\nVorgabezeit=16:00\n"
-    "Von Zeit=15:07\nJetzt=0\nFest=1\nDatum=Dienstag, 9. Januar 1996\nZeit=15:07\n";
 
 class ProfileButtons : public MainWindowTest {
  protected:
@@ -31,12 +28,6 @@ class ProfileButtons : public MainWindowTest {
     dialog.script = [name](ProgramState& s) {
       s.ChosenProfileName = name;
       return 1;
-    };
-  }
-  void Cancel() {
-    dialog.script = [](ProgramState& s) {
-      s.ChosenProfileName.clear();
-      return 2;
     };
   }
   // The dialog accepts a new name as the real one does: appended to the list, chosen.
@@ -71,6 +62,7 @@ class ProfileButtons : public MainWindowTest {
 TEST_F(ProfileButtons, TheOnlyListedProfileLoadsWithoutAskingAndNamesItselfInTheCaption) {
   WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Start(true);
+  Paste("editnorm", "9");
   state.ChosenProfileName = "Mosel";  // left over from an earlier use of the dialog
   Click("SpeedButton4");
   EXPECT_EQ(dialog.shown, 0);
@@ -104,45 +96,6 @@ TEST_F(ProfileButtons, WithoutAnyFileTheLoadButtonLoadsDefaultAndSaysSo) {
   EXPECT_EQ(Caption(), "Profil \"Default\" (Standard)");
   EXPECT_TRUE(Radio("radiojetzt")->isChecked());
   EXPECT_FALSE(std::filesystem::exists(places.BesideFile()));
-}
-
-TEST_F(ProfileButtons, WithSeveralNamesTheDialogAsksAndTheChoiceIsLoaded) {
-  WriteFile(places.BesideFile(),
-            "[Profile]\nDefault=1\nRhein=1\nMosel=1\n\n" + kRheinSection + kMosel);
-  Start(true);
-  Choose("Mosel");
-  Click("SpeedButton4");
-  ASSERT_EQ(dialog.shown, 1);
-  EXPECT_EQ(dialog.modes[0], 0);
-  EXPECT_EQ(dialog.namesSeen[0], (Texts{"Default", "Rhein", "Mosel"}));
-  EXPECT_EQ(Edit("editmin")->text(), "2,5");
-  EXPECT_EQ(Edit("editwo")->text(), "201,3");
-  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "16:00");
-  EXPECT_EQ(state.DriftInputs.FixedMinutes, 960);
-  EXPECT_EQ(state.DriftInputs.StartMinutes, 907);
-  EXPECT_EQ(state.WoWerte->Value, 2013);
-  EXPECT_EQ(state.LoadedProfileDate, "Dienstag, 9. Januar 1996");
-  EXPECT_EQ(Caption(), "Profil \"Mosel\" vom Dienstag, 9. Januar 1996 / 15:07");
-  EXPECT_TRUE(state.ProfileNames.empty());
-}
-
-TEST_F(ProfileButtons, CancellingTheLoadChangesNoInputAndKeepsTheCaption) {
-  WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
-  Start(true);
-  Paste("editnorm", "9");
-  const auto inputs = std::make_tuple(state.DriftInputs.SpeedNormal, state.DriftInputs.UseNow,
-                                      state.DriftInputs.StartMinutes);
-  Cancel();
-  Click("SpeedButton4");
-  EXPECT_EQ(dialog.shown, 1);
-  EXPECT_EQ(Edit("editnorm")->text(), "9");
-  EXPECT_EQ(std::make_tuple(state.DriftInputs.SpeedNormal, state.DriftInputs.UseNow,
-                            state.DriftInputs.StartMinutes),
-            inputs);
-  EXPECT_TRUE(Radio("radiojetzt")->isChecked());
-  EXPECT_EQ(Caption(), "aktuelles Profil");
-  EXPECT_FALSE(state.ProfileLoadBusy);
-  EXPECT_TRUE(state.ProfileNames.empty());
 }
 
 TEST_F(ProfileButtons, LoadingDefaultFromTheDialogReadsOnlyItsFiveNumbers) {
@@ -205,20 +158,6 @@ TEST_P(ProfileFlags, TheTwoFlagsAreAppliedJetztFirstThenFest) {
 INSTANTIATE_TEST_SUITE_P(Table, ProfileFlags, ::testing::ValuesIn(kFlags),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ProfileButtons, AStoredValueThatDoesNotConvertBecomesMinusOne) {
-  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n[Rhein]\nNormal=x\nVon Zeit=7:60\n");
-  Start(true);
-  Click("SpeedButton4");
-  EXPECT_EQ(state.DriftInputs.SpeedNormal, -1);
-  EXPECT_EQ(state.NormWerte->Value, -1);
-  EXPECT_EQ(state.DriftInputs.StartMinutes, -1);
-  EXPECT_EQ(Edit("editnorm")->text(), "x");
-  EXPECT_EQ(Edit("editzeit")->text(), "7:60");
-  // The number when the loader sets it and once more when the button reads the fields;
-  // the time only when the loader sets it.
-  EXPECT_EQ(messages.informed, (Texts{"falscher Wert", "falsche Zeit", "falscher Wert"}));
-}
-
 TEST_F(ProfileButtons, TheLoadButtonDoesNothingWhileALoadIsRunning) {
   WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
   Start(true);
@@ -235,13 +174,14 @@ TEST_F(ProfileButtons, TheLoadButtonDoesNothingWhileALoadIsRunning) {
 }
 
 TEST_F(ProfileButtons, EveryLoadSettlesWhichFileIsUsed) {
-  // A bare file with a speed for "Default" serves the start-up load ...
+  // Without a file beside the executable, a bare file with a speed for "Default" serves the
+  // start-up load ...
   WriteFile(places.BareFile(), "[Default]\nNormal=3\n");
-  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Start(true);
   EXPECT_EQ(state.ProfileFileName, "vantrosel.INI");
   EXPECT_EQ(Edit("editnorm")->text(), "3");
-  // ... and the first load through the button moves to the file beside the executable.
+  // ... and once a file lies beside the executable, the next load takes that one.
+  WriteFile(places.BesideFile(), "[Profile]\nRhein=1\n\n" + kRheinSection);
   Click("SpeedButton4");
   EXPECT_EQ(state.ProfileFileName, places.BesideFile().string());
   EXPECT_EQ(Edit("editnorm")->text(), "6,5");
@@ -291,37 +231,6 @@ TEST_F(ProfileButtons, TheCaptionHasThreeFormsAndIsCentredEvenWhenWiderThanTheWi
 // ---------------------------------------------------------------------------------------
 // Saving
 
-TEST_F(ProfileButtons, TheFirstSaveWritesTheIndexThenTheProfileWithItsElevenKeysInOrder) {
-  clock.now = QDateTime(QDate(1996, 1, 8), QTime(14, 42));
-  Start(true);
-  Paste("editzeit", "12:15");
-  Paste("editwo", "716,4");
-  Paste("editnorm", "6,5");
-  Paste("editmin", "3");
-  Paste("editmax", "7");
-  Paste("Edit1", "10");
-  QTest::mouseClick(Radio("radiofest"), Qt::LeftButton);
-  Paste("zeitvorgabeedit", "14:30");
-  SaveAsNew("Rhein");
-  Click("SpeedButton3");
-  ASSERT_EQ(dialog.shown, 1);
-  EXPECT_EQ(dialog.modes[0], 1);
-  EXPECT_EQ(dialog.namesSeen[0], Texts{"Default"});
-  EXPECT_EQ(dialog.chosenSeen[0], "");
-  EXPECT_EQ(Keys("Profile"), (Texts{"Default", "Rhein"}));
-  EXPECT_EQ(Keys("Rhein"), (Texts{"Normal", "Min", "Max", "Von wo", "Offset", "Vorgabezeit",
-                                  "Von Zeit", "Jetzt", "Fest", "Datum", "Zeit"}));
-  Texts values;
-  for (const std::string& key : Keys("Rhein")) values.push_back(Value("Rhein", key));
-  EXPECT_EQ(values, (Texts{"6,5", "3", "7", "716,4", "10", "14:30", "12:15", "0", "1",
-                           "Montag, 8. Januar 1996", "14:42"}));
-  const std::string file = ReadFile(places.BesideFile());
-  EXPECT_LT(file.find("[Profile]"), file.find("[Rhein]"));
-  EXPECT_TRUE(state.ProfileNames.empty());
-  EXPECT_TRUE(messages.errors.empty());
-  EXPECT_EQ(Caption(), "aktuelles Profil");  // saving changes nothing in the window
-}
-
 struct FixedTime {
   const char* name;
   const char* profile;
@@ -360,49 +269,6 @@ TEST_P(SavedFixedTime, TheFixedTimeSavedIsTheClockShownUnlessDefaultOrFest) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SavedFixedTime, ::testing::ValuesIn(kFixedTimes),
                          [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(ProfileButtons, AProfileSavedInJetztLoadsAsFestAtTheClockTimeOfSaving) {
-  clock.now = QDateTime(QDate(1996, 1, 8), QTime(14, 42));
-  Start(true);
-  Paste("editzeit", "14:00");
-  SaveAsNew("Rhein");
-  Click("SpeedButton3");
-  clock.now = QDateTime(QDate(1996, 1, 8), QTime(15, 30));
-  form->Timer1Timer();
-  Choose("Rhein");  // Default and Rhein are listed now: the dialog asks
-  Click("SpeedButton4");
-  EXPECT_EQ(dialog.shown, 2);
-  EXPECT_TRUE(Radio("radiofest")->isChecked());
-  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "14:42");
-  EXPECT_EQ(state.DriftInputs.FixedMinutes, 882);
-  EXPECT_EQ(Text("Label12"), "0:42");
-  EXPECT_EQ(Caption(), "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
-}
-
-TEST_F(ProfileButtons, SavingOverAProfileKeepsItsKeysInPlaceAndMovesTheIndexToTheEnd) {
-  WriteFile(places.BesideFile(),
-            "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection + "Extra=bleibt\n\n" + kMosel);
-  Start(true);
-  Paste("editnorm", "9");
-  Choose("Rhein");
-  Click("SpeedButton3");
-  EXPECT_EQ(Value("Rhein", "Normal"), "9");
-  EXPECT_EQ(Value("Rhein", "Extra"), "bleibt");
-  EXPECT_EQ(Keys("Profile"), (Texts{"Default", "Rhein"}));
-  const std::string file = ReadFile(places.BesideFile());
-  EXPECT_LT(file.find("[Rhein]"), file.find("[Mosel]"));
-  EXPECT_LT(file.find("[Mosel]"), file.find("[Profile]"));
-}
-
-TEST_F(ProfileButtons, ACancelledSaveWritesNothing) {
-  Start(true);
-  Cancel();
-  Click("SpeedButton3");
-  EXPECT_EQ(dialog.shown, 1);
-  EXPECT_FALSE(std::filesystem::exists(places.BesideFile()));
-  EXPECT_TRUE(state.ProfileNames.empty());
-  EXPECT_TRUE(messages.errors.empty());
-}
 
 struct Failure {
   const char* how;

@@ -124,7 +124,56 @@ TEST_F(MainWindowTest, TheWindowHasItsDesignedFrame) {
 // ---------------------------------------------------------------------------------------
 // Layout
 
-// The places themselves are the layout's table; what it cannot say by itself is checked here.
+// Labels fit their text, so a width of 0 checks only their left and top edge. The date and
+// the profile caption are placed anew at run time (their own tests).
+TEST_F(MainWindowTest, EveryControlStandsWhereTheDesignPutsIt) {
+  Start();
+  EXPECT_EQ(form->size(), QSize(478, 306));
+  ExpectPlaces(*form, {{"kamel", {0, 0, 478, 25}},
+                       {"AppPanel", {0, 25, 478, 281}},
+                       {"SpeedButton1", {0, 0, 25, 25}},
+                       {"SpeedButton2", {36, 0, 25, 25}},
+                       {"SpeedButton4", {96, 0, 25, 25}},
+                       {"SpeedButton3", {120, 0, 25, 25}},
+                       {"SpeedButton5", {156, 0, 25, 25}},
+                       {"Label3", {64, 12, 0, 0}},
+                       {"LabelZeit", {74, 34, 0, 0}},
+                       {"editzeit", {128, 28, 77, 24}},
+                       {"Labelwo", {75, 56, 0, 0}},
+                       {"editwo", {128, 56, 77, 24}},
+                       {"SpinButton5", {204, 56, 20, 24}},
+                       {"radiojetzt", {232, 20, 53, 17}},
+                       {"radiofest", {232, 40, 53, 17}},
+                       {"Zeitjetzt", {288, 20, 0, 0}},
+                       {"zeitvorgabeedit", {288, 40, 49, 17}},
+                       {"Label1", {359, 30, 0, 0}},
+                       {"Edit1", {420, 28, 33, 21}},
+                       {"SpinButton4", {452, 28, 20, 21}},
+                       {"Label4", {43, 96, 0, 0}},
+                       {"GLabel", {22, 118, 0, 0}},
+                       {"editnorm", {128, 116, 65, 25}},
+                       {"SpinButton1", {192, 116, 20, 25}},
+                       {"editmin", {216, 117, 65, 24}},
+                       {"SpinButton2", {280, 117, 20, 24}},
+                       {"editmax", {304, 117, 65, 24}},
+                       {"SpinButton3", {368, 117, 20, 24}},
+                       {"Label5", {36, 158, 0, 0}},
+                       {"Label6", {53, 180, 0, 0}},
+                       {"Label7", {96, 202, 0, 0}},
+                       {"Label9", {34, 224, 0, 0}},
+                       {"Label10", {128, 179, 0, 0}},
+                       {"Label19", {216, 179, 0, 0}},
+                       {"Label22", {304, 179, 0, 0}},
+                       {"Label11", {128, 201, 0, 0}},
+                       {"Label20", {216, 201, 0, 0}},
+                       {"Label23", {304, 201, 0, 0}},
+                       {"Label12", {128, 223, 0, 0}},
+                       {"Bevel1", {1, 246, 476, 34}},
+                       {"Bevel2", {1, 148, 476, 98}},
+                       {"Bevel3", {1, 88, 476, 60}}});
+}
+
+// What the places cannot say by themselves.
 TEST_F(MainWindowTest, EveryControlLiesInsideItsParentAndShowsItsWholeText) {
   Start(true);
   int checked = 0;
@@ -156,12 +205,8 @@ TEST_F(MainWindowTest, CaptionsResultsAndFieldsUseTheirFontsAndColours) {
 #ifdef _WIN32
   GTEST_SKIP() << "Qt's offscreen platform has no font database on Windows: no face, no metrics";
 #endif
-  // Times New Roman where the system has it; Linux offers the metric twin Liberation Serif.
-#ifdef _WIN32
-  const char* const kSerif = "Times New Roman";
-#else
+  // "Times New Roman" is drawn in its metric twin Liberation Serif.
   const char* const kSerif = "Liberation Serif";
-#endif
   Start();
   struct Look {
     const char* name;

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,7 +19,9 @@
 #include <memory>
 
 #include "tests/ui/test_support.h"
+#include "ui/Sg/tform1.h"
 #include "ui/common/german.h"
+#include "ui/common/program_state.h"
 #include "ui/common/system_seams.h"
 
 namespace vantrosel {
@@ -83,6 +88,32 @@ TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
   EXPECT_TRUE(seen.openAfterHelp);
   QCoreApplication::removeTranslator(german.get());
   QLocale::setDefault(locale);
+}
+
+// Printing to a file proposes the program's name for it, in the folder Qt's dialog picks.
+TEST(PrintDialogTest, PrintingToAFileProposesTheProgramsName) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Qt's print dialog on Windows is the system's own, not a widget to drive";
+#endif
+  testing::ModalDriver modals(8000);
+  testing::SeamFakes<SystemPrinting> fakes;
+  ProgramState state;
+  TForm1 window(state, fakes.seams);
+  QString proposed = "<no field>";
+  modals.OnNextModal([&proposed](QWidget* modal) {
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    if (auto* file = dialog->findChild<QLineEdit*>("filename")) proposed = file->text();
+    dialog->reject();
+  });
+  testing::Button(window, "SpeedButton2")->click();
+  // Qt's folder: the current one when it lies in the home folder, else the home folder.
+  const QString home = QDir::homePath(), current = QDir::currentPath();
+  const QString folder = current.startsWith(home) ? current : home;
+  EXPECT_EQ(QFileInfo(proposed).fileName(), "Vantrosel.pdf") << proposed.toStdString();
+  EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(folder).absoluteFilePath())
+      << proposed.toStdString();
+  EXPECT_TRUE(fakes.messages.All().empty());
 }
 
 }  // namespace

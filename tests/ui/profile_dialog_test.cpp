@@ -25,6 +25,7 @@ namespace {
 using testing::Button;
 using testing::ClickEntry;
 using testing::Entries;
+using testing::ExpectPlaces;
 using Names = std::vector<std::string>;
 
 class ProfileDialog : public ::testing::Test, protected testing::SeamFakes<> {
@@ -510,24 +511,20 @@ TEST_F(ProfileDialog, ViewingATypedListedNameShowsItAsTypedBeforeTheSelection) {
 }
 
 TEST_F(ProfileDialog, ControlsStandWhereTheLayoutPutsThemAndFollowAResize) {
-  struct Place {
-    const char* name;
-    QRect geometry;
-  };
-  const Place layout[] = {{"Panel2", {215, 0, 121, 233}}, {"Button1", {16, 12, 89, 33}},
-                          {"Button2", {16, 52, 89, 33}},  {"Button5", {16, 108, 89, 33}},
-                          {"Button3", {16, 148, 89, 33}}, {"Button4", {16, 188, 89, 33}},
-                          {"Panel3", {0, 0, 215, 233}},   {"Panel1", {1, 1, 213, 44}},
-                          {"Edit1", {52, 8, 153, 24}},    {"ListBox1", {1, 45, 213, 187}}};
   EXPECT_EQ(dialog.size(), QSize(336, 233));
   dialog.EnsureBuilt();  // the controls come with the first show; their places are set by then
-  for (const Place& p : layout) {
-    auto* control = dialog.findChild<QWidget*>(p.name);
-    ASSERT_NE(control, nullptr) << p.name;
-    EXPECT_EQ(control->geometry(), p.geometry) << p.name;
-  }
-  EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->pos(), QPoint(8, 12));
-  EXPECT_EQ(dialog.findChild<QLabel*>("Label2")->pos(), QPoint(64, 12));
+  ExpectPlaces(dialog, {{"Panel2", {215, 0, 121, 233}},
+                        {"Button1", {16, 12, 89, 33}},
+                        {"Button2", {16, 52, 89, 33}},
+                        {"Button5", {16, 108, 89, 33}},
+                        {"Button3", {16, 148, 89, 33}},
+                        {"Button4", {16, 188, 89, 33}},
+                        {"Panel3", {0, 0, 215, 233}},
+                        {"Panel1", {1, 1, 213, 44}},
+                        {"Edit1", {52, 8, 153, 24}},
+                        {"ListBox1", {1, 45, 213, 187}},
+                        {"Label1", {8, 12, 0, 0}},
+                        {"Label2", {64, 12, 0, 0}}});
   Run(0, [&] {
     dialog.resize(436, 333);
     EXPECT_EQ(dialog.findChild<QWidget*>("Panel2")->geometry(), QRect(315, 0, 121, 333));

@@ -15,12 +15,14 @@
 #include <QTest>
 #include <filesystem>
 
+#include "profiles/file_name_rule.h"
 #include "profiles/profile_file.h"
 #include "tests/ui/test_support.h"
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/profile_messages.h"
 #include "ui/Profs/tform2.h"
 #include "ui/Sg/tform1.h"
+#include "ui/common/profile_access.h"
 #include "ui/common/system_seams.h"
 
 namespace vantrosel {
@@ -146,6 +148,7 @@ TEST_F(ProfileFlows, TheFirstSaveWithoutAFileWritesTheIndexAndTheNewProfile) {
   Start();
   EnterTheWorkedExample();
   messages.informed.clear();
+  const QString caption = Caption();
   Save([&] {
     EXPECT_EQ(form2->windowTitle(), "Profil speichern");
     EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Default"}));
@@ -155,6 +158,8 @@ TEST_F(ProfileFlows, TheFirstSaveWithoutAFileWritesTheIndexAndTheNewProfile) {
   });
   EXPECT_EQ(messages.confirmed, (Names{"Profil \"Rhein\"\nwird angelegt"}));
   EXPECT_EQ(FileText(), std::string("[Profile]\nDefault=1\nRhein=1\n\n") + kRheinSection);
+  EXPECT_TRUE(state.ProfileNames.empty());
+  EXPECT_EQ(Caption(), caption);  // saving changes nothing in the window
   EXPECT_TRUE(messages.informed.empty());
   EXPECT_TRUE(messages.errors.empty());
 }
@@ -189,36 +194,48 @@ TEST_F(ProfileFlows, SavingOverAProfileKeepsItsKeysInPlaceAndAsksNothing) {
   EXPECT_GT(text.find("[Profile]"), text.find("Notiz"));  // the index is written anew at the end
 }
 
-TEST_F(ProfileFlows, SavingTheStandardProfileWhileNowIsSelectedKeepsTheFixedTimeField) {
+// The old program's file in the Windows directory, with several profiles and a "Default"
+// without a speed: copied beside the executable at start, every profile is reachable and a
+// save goes into the copy, never into the old file.
+TEST_F(ProfileFlows, AnOldFileInTheWindowsDirectoryIsCopiedAndAllItsProfilesAreListed) {
+  const std::string old =
+      "[Profile]\r\nDefault=1\r\nGro\xdf"
+      "er Flu\xdf=1\r\nMosel=1\r\n\r\n[Default]\r\nVon wo=12,5\r\n\r\n[Gro\xdf"
+      "er Flu\xdf]\r\nNormal=7\r\nVon wo=Kl\xe4ranlage\r\n\r\n[Mosel]\r\nNormal=3\r\n";
+  testing::WriteFile(places.BareFile(), old);
+  // As the program does before its windows exist.
+  ASSERT_TRUE(CopyOldProfileFile(ToProfilePlaces(places)));
   Start();
-  ASSERT_TRUE(Radio("radiojetzt")->isChecked());
-  clock.now = QDateTime(QDate(1996, 1, 8), QTime(16, 20));
-  form1->Timer1Timer();
-  const QString fixed = Edit("zeitvorgabeedit")->text();
-  SaveOver("Default");
-  EXPECT_EQ(File().ReadValue("Default", "Vorgabezeit", "-"), fixed.toStdString());
-  EXPECT_NE(fixed, "16:20");
-  EXPECT_EQ(File().ReadValue("Default", "Jetzt", "-"), "0");
-  EXPECT_EQ(File().ReadValue("Default", "Fest", "-"), "1");
-  EXPECT_EQ(File().ReadValue("Default", "Zeit", "-"), "16:20");
-  EXPECT_EQ(Index(), (Names{"Default"}));
+  EXPECT_EQ(Edit("editwo")->text(), "12,5") << "the start-up values are the old file's Default";
+  ClickTool("SpeedButton4", [&] {
+    EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Default", "Großer Fluß", "Mosel"}));
+    ClickEntry(*form2->ListBox1(), "Großer Fluß");
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(Edit("editwo")->text(), "Kläranlage");
+  EXPECT_TRUE(Caption().startsWith("Profil \"Großer Fluß\"")) << Caption().toStdString();
+  Type("editnorm", "8");
+  SaveOver("Mosel");
+  EXPECT_EQ(File().ReadValue("Mosel", "Normal", ""), "8");
+  EXPECT_EQ(Index(), (Names{"Default", "Großer Fluß", "Mosel"}));
+  EXPECT_EQ(testing::ReadFile(places.BareFile()), old);
+  // The next start reads what was saved, not the old file's values.
+  form3.reset();
+  form2.reset();
+  form1.reset();
+  EXPECT_FALSE(CopyOldProfileFile(ToProfilePlaces(places)));
+  Start();
+  Load("Mosel");
+  EXPECT_EQ(Edit("editnorm")->text(), "8");
+  EXPECT_TRUE(messages.errors.empty());
 }
 
 TEST_F(ProfileFlows, CancelInTheSaveDialogWritesNothing) {
   Start();
   Save([&] { Button(*form2, "Button2")->click(); });
   EXPECT_FALSE(std::filesystem::exists(places.BesideFile()));
+  EXPECT_TRUE(state.ProfileNames.empty());
   EXPECT_TRUE(messages.All().empty());
-}
-
-TEST_F(ProfileFlows, LoadingTheOnlyListedProfileAsksNothing) {
-  testing::WriteFile(places.BesideFile(), "[Profile]\nDefault=1\n\n[Default]\nNormal=4\nMin=1\n");
-  Start();
-  Type("editnorm", "9");
-  ClickToolWithoutDialog("SpeedButton4");
-  EXPECT_EQ(Edit("editnorm")->text(), "4");
-  EXPECT_EQ(Edit("editmin")->text(), "1");
-  EXPECT_EQ(Caption(), "Profil \"Default\" (Standard)");
 }
 
 TEST_F(ProfileFlows, LoadingFromSeveralNamesTakesTheChosenProfile) {
@@ -240,7 +257,12 @@ TEST_F(ProfileFlows, LoadingFromSeveralNamesTakesTheChosenProfile) {
   EXPECT_FALSE(Radio("radiojetzt")->isChecked());
   EXPECT_EQ(state.DriftInputs.SpeedNormal, 65);
   EXPECT_EQ(state.DriftInputs.AddedMinutes, 10);
+  EXPECT_EQ(state.DriftInputs.StartMinutes, 12 * 60 + 15);
+  EXPECT_EQ(state.DriftInputs.FixedMinutes, 14 * 60 + 30);
+  EXPECT_EQ(state.WoWerte->Value, 7164);
+  EXPECT_EQ(state.LoadedProfileDate, "Montag, 8. Januar 1996");
   EXPECT_EQ(Caption(), "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
+  EXPECT_TRUE(state.ProfileNames.empty());
   EXPECT_TRUE(messages.informed.empty());
 }
 
@@ -250,6 +272,7 @@ TEST_F(ProfileFlows, CancellingTheLoadChangesNoInputAndNoCaption) {
   Start();
   Type("editnorm", "9");
   const QString caption = Caption();
+  const std::int32_t start = state.DriftInputs.StartMinutes;
   ClickTool("SpeedButton4", [&] {
     ClickEntry(*form2->ListBox1(), "Rhein");
     Button(*form2, "Button2")->click();
@@ -257,8 +280,12 @@ TEST_F(ProfileFlows, CancellingTheLoadChangesNoInputAndNoCaption) {
   EXPECT_EQ(Edit("editnorm")->text(), "9");
   EXPECT_EQ(Edit("editwo")->text(), "716,5");
   EXPECT_EQ(state.DriftInputs.SpeedNormal, 90);
+  EXPECT_EQ(state.DriftInputs.StartMinutes, start);
+  EXPECT_TRUE(state.DriftInputs.UseNow);
   EXPECT_TRUE(Radio("radiojetzt")->isChecked());
   EXPECT_EQ(Caption(), caption);
+  EXPECT_FALSE(state.ProfileLoadBusy);
+  EXPECT_TRUE(state.ProfileNames.empty());
 }
 
 TEST_F(ProfileFlows, AProfileSavedWhileNowRanLoadsAsFixedAtTheTimeOfSaving) {
@@ -274,6 +301,8 @@ TEST_F(ProfileFlows, AProfileSavedWhileNowRanLoadsAsFixedAtTheTimeOfSaving) {
   EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "15:07");
   EXPECT_EQ(state.DriftInputs.FixedMinutes, 15 * 60 + 7);
   EXPECT_FALSE(state.DriftInputs.UseNow);
+  EXPECT_EQ(testing::Child<QLabel>(*form1, "Label12")->text(), "0:25");  // from 14:42
+  EXPECT_EQ(Caption(), "Profil \"Mosel\" vom Montag, 8. Januar 1996 / 15:07");
 }
 
 TEST_F(ProfileFlows, TheViewerShowsWhatTheFileHoldsFromEveryMode) {

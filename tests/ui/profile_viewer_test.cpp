@@ -13,6 +13,7 @@ namespace vantrosel {
 namespace {
 
 using testing::Button;
+using testing::ExpectPlaces;
 
 class ProfileViewer : public ::testing::Test, protected testing::SeamFakes<> {
  protected:
@@ -113,16 +114,16 @@ TEST_F(ProfileViewer, TheWindowHasItsFixedSizeAndItsControlsTheirPlaces) {
   EXPECT_EQ(viewer.size(), QSize(277, 263));
   EXPECT_EQ(viewer.minimumSize(), viewer.maximumSize());
   viewer.EnsureBuilt();  // the controls come with the first show; their places are set by then
-  struct Place {
-    const char* name;
-    QRect geometry;
-  } layout[] = {{"Panel1", {0, 0, 277, 181}},
-                {"Panel3", {0, 181, 277, 41}},
-                {"Panel2", {0, 222, 277, 41}},
-                {"Button1", {0, 0, 277, 41}}};
-  for (const Place& p : layout) {
-    EXPECT_EQ(viewer.findChild<QWidget*>(p.name)->geometry(), p.geometry) << p.name;
-  }
+  ExpectPlaces(viewer, {{"Panel1", {0, 0, 277, 181}},
+                        {"Panel3", {0, 181, 277, 41}},
+                        {"Panel2", {0, 222, 277, 41}},
+                        {"Button1", {0, 0, 277, 41}},
+                        {"Label5", {168, 34, 0, 0}},
+                        {"Label13", {168, 53, 0, 0}},
+                        {"Label7", {168, 71, 0, 0}},
+                        {"Label6", {168, 126, 0, 0}},
+                        {"Label8", {168, 144, 0, 0}},
+                        {"Label9", {168, 162, 0, 0}}});
   // The caption column ends at 139, the values begin at 168. The captions' widths come from
   // their text, which Qt's offscreen platform on Windows cannot measure: it has no fonts.
 #ifndef _WIN32
@@ -132,9 +133,6 @@ TEST_F(ProfileViewer, TheWindowHasItsFixedSizeAndItsControlsTheirPlaces) {
     EXPECT_NEAR(label->x() + label->width(), 139, 8) << caption;
   }
 #endif
-  for (const char* value : {"Label5", "Label13", "Label7", "Label6", "Label8", "Label9"}) {
-    EXPECT_EQ(Label(value)->x(), 168) << value;
-  }
 }
 
 }  // namespace

@@ -8,8 +8,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace vantrosel::testing {
+
+void MissingControl(const char* name) {
+  ADD_FAILURE() << "the window has no control " << name;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
 
 void RecordingMessages::Inform(const QString& text) {
   informed.push_back(text.toStdString());
@@ -90,6 +102,17 @@ void ModalDriver::OnNextModal(std::function<void(QWidget*)> action, const QWidge
 int ModalDriver::Run(QDialog& dialog, std::function<void()> action) {
   OnNextModal([action = std::move(action)](QWidget*) { action(); });
   return dialog.exec();
+}
+
+void ExpectPlaces(const QWidget& window, const std::vector<Place>& places) {
+  for (const Place& place : places) {
+    const QWidget* control = Child<QWidget>(window, place.name);
+    if (place.geometry.width() == 0) {
+      EXPECT_EQ(control->pos(), place.geometry.topLeft()) << place.name;
+    } else {
+      EXPECT_EQ(control->geometry(), place.geometry) << place.name;
+    }
+  }
 }
 
 QAbstractButton* Button(QWidget& window, const char* name) {

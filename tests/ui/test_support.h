@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@ class QAbstractButton;
 class QDialog;
 class QLineEdit;
 class QListWidget;
+
+// Failures show a text as text ("Editl"), not as the bytes of the object.
+void PrintTo(const QString& text, std::ostream* out);
 
 namespace vantrosel::testing {
 
@@ -104,14 +109,27 @@ class ModalDriver {
   int limit_;
 };
 
-// The window's child of this type and name; a missing one fails the test.
+// Ends the test at once, naming the control it looked for: going on would only dereference
+// null. Each test runs in a process of its own, so the others still run.
+[[noreturn]] void MissingControl(const char* name);
+
+// The window's child of this type and name; a missing one ends the test with its name.
 template <class T>
 T* Child(const QWidget& window, const char* name) {
   auto* child = window.findChild<T*>(name);
-  EXPECT_NE(child, nullptr) << name;
+  if (child == nullptr) MissingControl(name);
   return child;
 }
 QAbstractButton* Button(QWidget& window, const char* name);
+
+// Where a control stands as designed, relative to its parent. A width of 0 marks a label
+// that fits its text: only its left and top edge are the design's.
+struct Place {
+  const char* name;
+  QRect geometry;
+};
+// The one check of places for every window: each control of the table where it belongs.
+void ExpectPlaces(const QWidget& window, const std::vector<Place>& places);
 // Selects the entry with this text by a mouse click, as a user does.
 void ClickEntry(QListWidget& list, const QString& text);
 std::vector<std::string> Entries(const QListWidget& list);

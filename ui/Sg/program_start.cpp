@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
+#include "profiles/file_name_rule.h"
 #include "ui/common/german.h"
 #include "ui/common/install_location.h"
 #include "ui/common/pictures.h"
+#include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
 namespace vantrosel {
@@ -22,7 +24,8 @@ void SetUpApplication(QApplication& app) {
 }
 
 ProgramWindows::ProgramWindows()
-    : form1_(state_, Seams{clock_, messages_, printing_, places_}),
+    : oldFileCopied_(CopyOldProfileFile(ToProfilePlaces(places_))),
+      form1_(state_, Seams{clock_, messages_, printing_, places_}),
       form2_(state_, Seams{clock_, messages_, printing_, places_}, &form1_),
       form3_(state_, Seams{clock_, messages_, printing_, places_}, &form2_) {
   form1_.SetProfileDialog(&form2_);

@@ -19,7 +19,8 @@ void SetUpApplication(QApplication& app);
 
 // The program-wide state, the production seams and the three windows: the main window first
 // (its FormCreate loads "Default"), then the profile dialog and the viewer, both hidden.
-// Nothing is shown yet.
+// Before them, an old profile file in the Windows directory is copied beside the executable
+// when none lies there yet. Nothing is shown yet.
 class ProgramWindows {
  public:
   ProgramWindows();
@@ -36,6 +37,7 @@ class ProgramWindows {
   SystemMessages messages_;
   SystemPrinting printing_;
   SystemPlaces places_;
+  bool oldFileCopied_;  // settled before the first load, so that it reads the copy
   TForm1 form1_;
   TForm2 form2_;
   TForm3 form3_;

@@ -292,6 +292,8 @@ void TForm1::SpeedButton1Click() { close(); }
 
 void TForm1::SpeedButton2Click() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  // Named before the dialog, which proposes "<name>.pdf" for a print to a file.
+  printer_->setDocName(windowTitle());
   if (seams_.printing.Ask(*printer_, this) && !seams_.printing.Print(*printer_, *this)) {
     seams_.messages.Error("Kann nicht drucken.");
   }

@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -70,6 +72,45 @@ QAccessibleInterface* SpinButtonAccessibleFactory(const QString& className, QObj
   return nullptr;
 }
 
+// The style's arrow as the screen shows it, in a transparent image of the arrow's rectangle.
+QImage ScreenArrow(const QStyle& style, QStyle::PrimitiveElement element, QStyleOption arrow,
+                   const QWidget* widget) {
+  QImage image(arrow.rect.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  arrow.rect.moveTopLeft(QPoint(0, 0));
+  QPainter imagePainter(&image);
+  style.drawPrimitive(element, &arrow, &imagePainter, widget);
+  return image;
+}
+
+// A triangle pointing up or down that fills the box of the arrow's pixels, in the colour of
+// its most opaque pixel; drawn as a path, so that it is sharp at any resolution.
+void DrawArrowAsTriangle(QPainter& painter, const QImage& arrow, const QRect& place,
+                         SpinHalf::Direction direction) {
+  QRect box;
+  QRgb colour = 0;
+  for (int y = 0; y < arrow.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(arrow.constScanLine(y));
+    for (int x = 0; x < arrow.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      box |= QRect(x, y, 1, 1);
+      if (qAlpha(line[x]) > qAlpha(colour)) colour = line[x];
+    }
+  }
+  if (box.isEmpty()) return;
+  const QRectF area = QRectF(box).translated(place.topLeft());
+  const bool up = direction == SpinHalf::Direction::Up;
+  const QPointF tip(area.center().x(), up ? area.top() : area.bottom());
+  const double base = up ? area.bottom() : area.top();
+  const QPointF triangle[] = {tip, QPointF(area.left(), base), QPointF(area.right(), base)};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor::fromRgba(qUnpremultiply(colour)));
+  painter.drawPolygon(triangle, 3);
+  painter.restore();
+}
+
 }  // namespace
 
 SpinHalf::SpinHalf(Direction direction, QWidget* parent)
@@ -103,19 +144,14 @@ void SpinHalf::paintEvent(QPaintEvent*) {
   if (isDown()) arrow.rect.translate(1, 1);
   const QStyle::PrimitiveElement element =
       direction_ == Direction::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
-  if (const double scale = VectorDeviceScale(painter); scale > 0) {
-    // Styles draw arrows from small bitmaps of screen pixels; onto a printer the arrow is drawn
-    // at the printer's resolution instead.
-    QPixmap sharp((QSizeF(arrow.rect.size()) * scale).toSize());
-    sharp.setDevicePixelRatio(scale);
-    sharp.fill(Qt::transparent);
-    QStyleOption atOrigin = arrow;
-    atOrigin.rect.moveTopLeft(QPoint(0, 0));
-    {
-      QPainter sharpPainter(&sharp);
-      style()->drawPrimitive(element, &atOrigin, &sharpPainter, this);
-    }
-    painter.drawPixmap(arrow.rect, sharp);
+  if (const double scale = VectorDeviceScale(painter); scale > 1) {
+    // Styles draw arrows from small bitmaps of screen pixels, which a printer would show as
+    // blocks; onto a printer the arrow is a filled triangle in the screen arrow's place.
+    DrawArrowAsTriangle(painter, ScreenArrow(*style(), element, arrow, this), arrow.rect,
+                        direction_);
+  } else if (scale > 0) {
+    // A recording at the screen's own scale keeps the screen's pixels exactly.
+    painter.drawImage(arrow.rect, ScreenArrow(*style(), element, arrow, this));
   } else {
     painter.drawPrimitive(element, arrow);
   }

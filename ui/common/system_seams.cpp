@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -86,6 +87,12 @@ bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
   printer.setCopyCount(1);
   QPrintDialog dialog(&printer, parent);
   dialog.setObjectName("PrintDialog1");
+  // Qt names the file after the document only on X11; elsewhere it proposes the bare folder,
+  // into which nothing can be printed.
+  if (auto* file = dialog.findChild<QLineEdit*>("filename");
+      file != nullptr && !printer.docName().isEmpty() && file->text().endsWith(u'/')) {
+    file->setText(file->text() + printer.docName() + ".pdf");
+  }
   // Qt's dialog brings no help of its own; its button row gets a Help button that says what
   // is printed, and the dialog stays open behind the answer.
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
