@@ -99,6 +99,11 @@ struct LoadedText {
         return;
     }
     text = PrepareIniText(bytes.data.get(), bytes.size);
+    // Written back without its NUL bytes, such a file would begin with a mark of another form.
+    if (!utf16 && FileFormOf(std::string_view(bytes.data.get(), bytes.size)) != FileForm::kBytes) {
+      text = IniText{};
+      Fail();
+    }
   }
 
  private:

@@ -151,6 +151,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool readable = FileFormOf(bytes) != FileForm::kUnknown;
   if (readable && FileFormOf(bytes) == FileForm::kUtf16Le) {
     readable = Utf16LeToUtf8(std::string_view(bytes).substr(2), text);
+  } else if (readable) {
+    std::string kept = bytes;
+    std::erase(kept, '\0');
+    readable = FileFormOf(kept) == FileForm::kBytes;
   }
   Check(file.CanRead() == readable);
   if (!readable) {

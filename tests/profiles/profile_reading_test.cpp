@@ -311,6 +311,8 @@ TEST(ProfileFileUnknownForm, IsReportedAsUnreadableAndNeverWritten) {
       {"UTF-32 LE", utf32le},
       {"UTF-32 BE", utf32be},
       {"two UTF-8 marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + text},
+      // Written back without its NUL, the file would begin with a UTF-16 BE mark.
+      {"a mark behind a NUL byte", std::string("\0\xFE\xFF", 3) + text},
       {"two UTF-16 marks", Utf16Le("\xEF\xBB\xBF" + text)},
       {"UTF-16 LE of an odd length", Utf16Le(text) + "x"},
       {"UTF-16 LE with an unpaired surrogate", Utf16Le(text) + std::string("\x00\xD8", 2)},
