@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "profiles/buffered_sink.h"
+#include "profiles/temporary_names.h"
 
 namespace vantrosel {
 namespace {
@@ -83,82 +84,9 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-constexpr std::size_t kSuffixLength = 12;
-constexpr std::size_t kHashLength = 16;
-constexpr char kHexDigits[] = "0123456789abcdef";
-
-std::string TemporarySuffix(unsigned attempt) {
-  auto value =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  value ^= static_cast<unsigned long long>(::getpid()) << 32;
-  value += attempt * 0x9E3779B97F4A7C15ULL;
-  std::string suffix;
-  for (std::size_t i = 0; i < kSuffixLength; ++i, value >>= 4) suffix += kHexDigits[value & 0xF];
-  return suffix;
-}
-
-bool IsHex(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-// FNV-1a: the same for every run and build, so that a later run knows an earlier one's names.
-std::string NameHash(std::string_view name) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ULL;
-  }
-  std::string text;
-  for (std::size_t i = 0; i < kHashLength; ++i, hash >>= 4) text += kHexDigits[hash & 0xF];
-  return text;
-}
-
 std::size_t NameMax(const std::filesystem::path& directory) {
   const long max = ::pathconf(directory.c_str(), _PC_NAME_MAX);
   return max > 0 ? static_cast<std::size_t>(max) : 255;
-}
-
-// The temporary's name without its random suffix: ".<name>." where that leaves room for the
-// suffix, else ".<start of name>~<hash of name>~", as long as the longest name allowed. The
-// two forms end differently, so no temporary of one file looks like one of another.
-std::string TemporaryStem(std::string_view name, std::size_t nameMax) {
-  std::string stem(1, '.');
-  if (name.size() + 2 + kSuffixLength <= nameMax) {
-    stem += name;
-    stem += '.';
-    return stem;
-  }
-  const std::size_t room =
-      nameMax > 3 + kHashLength + kSuffixLength ? nameMax - (3 + kHashLength + kSuffixLength) : 0;
-  std::size_t cut = std::min(room, name.size());
-  // Not inside a UTF-8 sequence, so that the name still shows as text.
-  while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
-    --cut;
-  }
-  stem += name.substr(0, cut);
-  stem += '~';
-  stem += NameHash(name);
-  stem += '~';
-  return stem;
-}
-
-// Whether `entry` is a name TemporaryStem + suffix gives for the file `name`, in either form.
-bool IsTemporaryOf(std::string_view entry, std::string_view name) {
-  if (entry.size() < 1 + kSuffixLength + 1 || entry.front() != '.') return false;
-  if (!IsHex(entry.substr(entry.size() - kSuffixLength))) return false;
-  entry.remove_prefix(1);
-  entry.remove_suffix(kSuffixLength);
-  const char separator = entry.back();
-  entry.remove_suffix(1);
-  if (separator == '.') return entry == name;
-  if (separator != '~') return false;
-  const std::string hash = NameHash(name);
-  if (!entry.ends_with(hash) || entry.size() < hash.size() + 1) return false;
-  entry.remove_suffix(hash.size());
-  if (entry.back() != '~') return false;
-  entry.remove_suffix(1);
-  return name.starts_with(entry);
 }
 
 // Copies every extended attribute of the file at `from` onto `to`: 0, or the system's error.
@@ -283,7 +211,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
   // Names first, removal after, so that the listing is not read while it changes.
   std::vector<std::string> stale;
   while (const dirent* entry = ::readdir(listing)) {
-    if (IsTemporaryOf(entry->d_name, name)) stale.emplace_back(entry->d_name);
+    if (IsTemporaryOf<char>(entry->d_name, name)) stale.emplace_back(entry->d_name);
   }
   for (const std::string& entry : stale) {
     struct stat info {};
@@ -302,9 +230,9 @@ namespace {
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
                     int& error) {
   const std::filesystem::path directory = DirectoryOf(target);
-  const std::string stem = TemporaryStem(target.filename().string(), NameMax(directory));
+  const std::string stem = TemporaryStem<char>(target.filename().string(), NameMax(directory));
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    temporary = directory / (stem + TemporarySuffix(attempt));
+    temporary = directory / (stem + TemporarySuffix<char>(::getpid(), attempt));
     // 0666 lets the umask decide for a new file, as for any file the user creates.
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -482,7 +410,8 @@ std::filesystem::path LockPathFor(const std::filesystem::path& target) {
     return lock;
   }
   // A name too long for the suffix: its start and its hash, as for the temporaries.
-  std::string shortened = TemporaryStem(name, nameMax - kLockSuffix.size() + kSuffixLength + 1);
+  std::string shortened =
+      TemporaryStem<char>(name, nameMax - kLockSuffix.size() + kTemporarySuffixLength + 1);
   shortened.erase(0, 1);
   shortened.pop_back();
   shortened += kLockSuffix;

@@ -1,6 +1,8 @@
 #pragma once
 // The file system side of the profile file: reading it whole, replacing it in one step, and
-// the advisory lock that keeps two writers from overwriting each other's changes.
+// the lock that keeps two writers from overwriting each other's changes. One interface for
+// POSIX (file_access.cpp) and Windows (file_access_win.cpp); where the systems differ, each
+// function says what each keeps.
 //
 // One write goes: ResolveReplacedFile, then the lock beside the file it gives
 // (LockPathFor(target)), then ReadWholeFile, MayReplace, RemoveStaleTemporaries and
@@ -57,30 +59,34 @@ struct WriteOutcome {
 ReadStatus ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes);
 
 // The file that writing `path` really replaces: `path` itself, or, when a symbolic link stands
-// there that belongs to the user or to the administrator (root), the file it names, link by
-// link. A link of anyone else is not followed (kWriteProtected), as the kernel's
-// protected-symlinks rule has it, so that nobody can aim another user's write at a file of
-// that user's. `target` may name a file that does not exist yet.
+// there, the file it names, link by link. POSIX follows only a link that belongs to the user or
+// to the administrator (root); one of anyone else is not followed (kWriteProtected), as the
+// kernel's protected-symlinks rule has it, so that nobody can aim another user's write at a
+// file of that user's. Windows follows every link, since making one needs an administrator or
+// developer mode. `target` may name a file that does not exist yet.
 WriteOutcome ResolveReplacedFile(const std::filesystem::path& path, std::filesystem::path& target);
 
 // Whether `target` may be replaced: it does not exist, or it is a regular file that is not
-// read-only and whose mode and owner can be read. Read-only means no write permission bit
-// at all, so that it holds for root too. A file of further names (hard links) is not
-// replaced, as the others would keep the old content; nor is another user's file by anyone
-// but root, as the new file could not be given back to that user.
+// read-only. POSIX: read-only means no write permission bit at all, so that it holds for root
+// too, and the mode and owner must be readable; a file of further names (hard links) is not
+// replaced, as the others would keep the old content, nor another user's file by anyone but
+// root, as the new file could not be given back to that user. Windows: the read-only
+// attribute, for administrators too, and the file must open for writing.
 WriteOutcome MayReplace(const std::filesystem::path& target);
 
 // Removes the temporaries that writes of `target` left behind when they were killed before
-// their rename: only names of this file's temporary pattern, only in its directory. Call
-// only while holding the lock of `target`: then no such temporary is still being written.
+// their rename: only names of this file's temporary pattern (temporary_names.h), only in its
+// directory, compared as the system compares names (exactly on POSIX, in any case on Windows).
+// Call only while holding the lock of `target`: then no such temporary is still being written.
 void RemoveStaleTemporaries(const std::filesystem::path& target);
 
 // Writes what `produce` hands its sink to a new file in the same directory, flushes it to
-// disk and renames it over `target`, keeping the old file's mode, owner, group and extended
-// attributes (a POSIX ACL among them). `target`
-// is what ResolveReplacedFile gave: a link found there now is replaced, not followed. The
-// temporary's name fits wherever the file's own name fits. On failure the old file is
-// untouched.
+// disk and renames it over `target`. The new file keeps what the old one had: on POSIX its
+// mode, owner, group and extended attributes (a POSIX ACL among them); on Windows its hidden,
+// system, archive and not-indexed attributes and its name's case as it stands on disk.
+// `target` is what ResolveReplacedFile gave: a link found there now is replaced, not
+// followed. The temporary's name fits wherever the file's own name fits. On failure the old
+// file is untouched.
 WriteOutcome ReplaceFile(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& produce);
 
@@ -90,8 +96,9 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
 // as it is). On failure nothing of the new file remains.
 WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes);
 
-// An exclusive advisory lock on a lock file beside the profile file, removed again when the
-// lock is released. Held by one process at a time; the system releases it if the process dies.
+// An exclusive lock on a lock file beside the profile file, removed again when the lock is
+// released (POSIX: flock, advisory; Windows: LockFileEx). Held by one process at a time; the
+// system releases it if the process dies.
 class ExclusiveFileLock {
  public:
   ExclusiveFileLock() = default;

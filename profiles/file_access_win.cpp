@@ -12,6 +12,7 @@
 
 #include "profiles/buffered_sink.h"
 #include "profiles/file_access.h"
+#include "profiles/temporary_names.h"
 
 namespace vantrosel {
 namespace {
@@ -110,88 +111,10 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
 
 // Names on Windows volumes hold up to 255 UTF-16 units.
 constexpr std::size_t kNameMax = 255;
-constexpr std::size_t kSuffixLength = 12;
-constexpr std::size_t kHashLength = 16;
-constexpr wchar_t kHexDigits[] = L"0123456789abcdef";
-
-std::wstring TemporarySuffix(unsigned attempt) {
-  auto value =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  value ^= static_cast<unsigned long long>(::GetCurrentProcessId()) << 32;
-  value += attempt * 0x9E3779B97F4A7C15ULL;
-  std::wstring suffix;
-  for (std::size_t i = 0; i < kSuffixLength; ++i, value >>= 4) suffix += kHexDigits[value & 0xF];
-  return suffix;
-}
-
-bool IsHex(std::wstring_view text) {
-  return std::all_of(text.begin(), text.end(), [](wchar_t c) {
-    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f');
-  });
-}
-
-// FNV-1a over the name's UTF-16 units: the same for every run, so that a later run knows an
-// earlier one's names.
-std::wstring NameHash(std::wstring_view name) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const wchar_t c : name) {
-    hash ^= static_cast<std::uint16_t>(c);
-    hash *= 0x100000001b3ULL;
-  }
-  std::wstring text;
-  for (std::size_t i = 0; i < kHashLength; ++i, hash >>= 4) text += kHexDigits[hash & 0xF];
-  return text;
-}
-
-// The start of `name` in at most `room` units, not cutting a surrogate pair apart.
-std::wstring_view Start(std::wstring_view name, std::size_t room) {
-  std::size_t cut = std::min(room, name.size());
-  if (cut > 0 && cut < name.size() && name[cut] >= 0xDC00 && name[cut] <= 0xDFFF) --cut;
-  return name.substr(0, cut);
-}
-
-// The temporary's name without its random suffix: ".<name>." where that leaves room for the
-// suffix, else ".<start of name>~<hash of name>~". The two forms end differently, so no
-// temporary of one file looks like one of another.
-std::wstring TemporaryStem(std::wstring_view name, std::size_t nameMax) {
-  std::wstring stem(1, L'.');
-  if (name.size() + 2 + kSuffixLength <= nameMax) {
-    stem += name;
-    stem += L'.';
-    return stem;
-  }
-  const std::size_t room =
-      nameMax > 3 + kHashLength + kSuffixLength ? nameMax - (3 + kHashLength + kSuffixLength) : 0;
-  stem += Start(name, room);
-  stem += L'~';
-  stem += NameHash(name);
-  stem += L'~';
-  return stem;
-}
-
 // Windows compares names without regard to case, and so does this.
 bool SameName(std::wstring_view a, std::wstring_view b) {
   return ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
                                 static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
-bool IsTemporaryOf(std::wstring_view entry, std::wstring_view name) {
-  if (entry.size() < 1 + kSuffixLength + 1 || entry.front() != L'.') return false;
-  if (!IsHex(entry.substr(entry.size() - kSuffixLength))) return false;
-  entry.remove_prefix(1);
-  entry.remove_suffix(kSuffixLength);
-  const wchar_t separator = entry.back();
-  entry.remove_suffix(1);
-  if (separator == L'.') return SameName(entry, name);
-  if (separator != L'~') return false;
-  const std::wstring hash = NameHash(name);
-  if (entry.size() < hash.size() + 1 || entry.substr(entry.size() - hash.size()) != hash) {
-    return false;
-  }
-  entry.remove_suffix(hash.size());
-  if (entry.back() != L'~') return false;
-  entry.remove_suffix(1);
-  return entry.size() <= name.size() && SameName(entry, name.substr(0, entry.size()));
 }
 
 std::filesystem::path DirectoryOf(const std::filesystem::path& target) {
@@ -223,9 +146,9 @@ bool IdentityOf(HANDLE file, std::uint64_t& volume, std::uint64_t& index) {
 // the system's error in `error`.
 HANDLE CreateTemporary(const std::filesystem::path& directory, const std::filesystem::path& target,
                        std::filesystem::path& temporary, DWORD& error) {
-  const std::wstring stem = TemporaryStem(target.filename().native(), kNameMax);
+  const std::wstring stem = TemporaryStem<wchar_t>(target.filename().native(), kNameMax);
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    temporary = directory / (stem + TemporarySuffix(attempt));
+    temporary = directory / (stem + TemporarySuffix<wchar_t>(::GetCurrentProcessId(), attempt));
     const HANDLE created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                          FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created != INVALID_HANDLE_VALUE) return created;
@@ -346,7 +269,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
   do {
     // Only files: a link or directory of that name is nobody's temporary.
     if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
-        IsTemporaryOf(found.cFileName, name)) {
+        IsTemporaryOf<wchar_t>(found.cFileName, name, SameName)) {
       stale.emplace_back(found.cFileName);
     }
   } while (::FindNextFileW(search, &found));
@@ -508,9 +431,10 @@ std::filesystem::path LockPathFor(const std::filesystem::path& target) {
     return lock;
   }
   // A name too long for the suffix: its start and its hash, as for the temporaries.
-  std::wstring shortened(Start(name, kNameMax - kLockSuffix.size() - kHashLength - 1));
+  std::wstring shortened(
+      NameStart<wchar_t>(name, kNameMax - kLockSuffix.size() - kNameHashLength - 1));
   shortened += L'~';
-  shortened += NameHash(name);
+  shortened += NameHash<wchar_t>(name);
   shortened += kLockSuffix;
   return target.parent_path() / shortened;
 }

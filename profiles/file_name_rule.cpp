@@ -5,6 +5,7 @@
 #include "profiles/file_access.h"
 #include "profiles/path_text.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_words.h"
 
 namespace vantrosel {
 
@@ -30,8 +31,9 @@ std::string SettleProfileFileName(const ProfilePlaces& places, std::string_view 
   std::error_code error;
   if (std::filesystem::is_regular_file(PathFromUtf8(beside), error)) return beside;
   const std::string bare = BareProfileFileName(places.ExecutablePath);
-  if (!profileName.empty() &&
-      !ProfileFile(bare, places.BareNameDirectory).ReadValue(profileName, "Normal", "").empty()) {
+  if (!profileName.empty() && !ProfileFile(bare, places.BareNameDirectory)
+                                   .ReadValue(profileName, kSpeedNormalKey, "")
+                                   .empty()) {
     return bare;
   }
   return beside;

@@ -211,10 +211,6 @@ class DocumentEdit final : public ProfileEdit {
     if (!name.stored.empty()) document_.AppendKeyNames(name, names);
   }
 
-  bool CanHold(std::string_view text) const override {
-    return EncodingHolds(text, document_.Encoding());
-  }
-
   std::string FirstCharacterNotHeld(std::string_view text) const override {
     return std::string(vantrosel::FirstCharacterNotHeld(text, document_.Encoding()));
   }
@@ -306,8 +302,6 @@ FileEncoding ProfileFile::Encoding() const {
   const LoadedText loaded(path_);
   return loaded.text.encoding;
 }
-
-bool ProfileFile::CanRead() const { return LoadedText(path_).status != ReadStatus::kFailed; }
 
 void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {
   // One lock per file, whatever name reached it: the lock lies beside the file replaced.

@@ -29,11 +29,9 @@ class ProfileEdit {
   // Appends the names of the section's keys as the file stands inside this replacement,
   // the changes made so far included (ProfileFile::ListKeys' rules).
   virtual void ListKeys(std::string_view section, std::vector<std::string>& names) const = 0;
-  // Whether the file can hold the text: a Windows-1252 file holds only its own characters, a
-  // UTF-8 file every character. A value or name it cannot hold is refused with
-  // ProfileWriteError, never stored changed.
-  virtual bool CanHold(std::string_view text) const = 0;
-  // The first character of the text the file cannot hold; empty when it holds all of it.
+  // The first character of the text the file cannot hold; empty when it holds all of it. A
+  // Windows-1252 file holds only its own characters, a UTF-8 file every character. A value or
+  // name it cannot hold is refused with ProfileWriteError, never stored changed.
   virtual std::string FirstCharacterNotHeld(std::string_view text) const = 0;
 };
 
@@ -48,14 +46,13 @@ class ProfileFile {
   bool ReadFlag(std::string_view section, std::string_view key, bool defaultValue) const;
   void WriteFlag(std::string_view section, std::string_view key, bool value);
   void ListKeys(std::string_view section, std::vector<std::string>& names) const;
-  // ListKeys that also tells what CanRead would, from the same one reading of the file.
+  // ListKeys that also tells, from the same one reading of the file, whether it could be
+  // read: false when something is in the file's place that cannot be read (no permission, a
+  // directory); the reads then give their defaults, and every change is refused. A missing
+  // file is no such case.
   bool TryListKeys(std::string_view section, std::vector<std::string>& names) const;
   void RemoveSection(std::string_view section);
 
-  // False when something is in the file's place that cannot be read (no permission, a
-  // directory): the reads then give their defaults, and every change is refused. A missing
-  // file is no such case.
-  bool CanRead() const;
   // The encoding changes store text in: UTF-8 when the file starts with a byte-order mark,
   // Windows-1252 otherwise (a missing file included).
   FileEncoding Encoding() const;

@@ -1,5 +1,6 @@
 // One clock tick of the main window: the clock and date labels, the current minutes and the
-// seven result labels, as Timer1 runs it every five seconds.
+// seven result labels, as Timer1 runs it every five seconds; then the same with the arrival
+// window open, which follows every tick.
 
 #include <benchmark/benchmark.h>
 
@@ -55,15 +56,18 @@ struct Window {
   EmptyPlaces places;
   ProgramState state;
   TForm1 form{state, Seams{clock, messages, printing, places}};
-  Window() { form.show(); }
+  explicit Window(bool arrivalOpen = false) {
+    form.show();
+    if (arrivalOpen) form.SpeedButton6Click();
+  }
 };
 
 // The clock stands still, as it does for eleven of twelve ticks: every text stays the same.
 void BM_TickWithFixedClock(benchmark::State& run) {
-  Window window;
+  Window window(run.range(0) != 0);
   for (auto _ : run) window.form.Timer1Timer();
 }
-BENCHMARK(BM_TickWithFixedClock);
+BENCHMARK(BM_TickWithFixedClock)->ArgName("arrival")->Arg(0)->Arg(1);
 
 // The worst tick: a new minute and a new day, so the clock, the date and every result label
 // get a new text and are fitted again. The times are made beforehand, because turning local
@@ -73,7 +77,7 @@ void BM_TickWithEveryTextChanging(benchmark::State& run) {
   for (int i = 0; i < 1440; ++i) {
     times.emplace_back(QDate(1996, 1, 1).addDays(i), QTime(0, 0).addSecs(i * 60));
   }
-  Window window;
+  Window window(run.range(0) != 0);
   std::size_t next = 0;
   for (auto _ : run) {
     window.clock.now = times[next];
@@ -81,7 +85,7 @@ void BM_TickWithEveryTextChanging(benchmark::State& run) {
     window.form.Timer1Timer();
   }
 }
-BENCHMARK(BM_TickWithEveryTextChanging);
+BENCHMARK(BM_TickWithEveryTextChanging)->ArgName("arrival")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace vantrosel

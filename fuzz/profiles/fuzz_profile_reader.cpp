@@ -156,7 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::erase(kept, '\0');
     readable = FileFormOf(kept) == FileForm::kBytes;
   }
-  Check(file.CanRead() == readable);
+  std::vector<std::string> listed;
+  Check(file.TryListKeys("Profile", listed) == readable);
   if (!readable) {
     Check(file.ReadValue("Profile", "Default", kSentinel) == kSentinel);
     bool refused = false;

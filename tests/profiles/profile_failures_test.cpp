@@ -126,16 +126,12 @@ TEST(ProfileFileFailure, AFileTheUserMayNotWriteIsRefusedThoughItsDirectoryIsOpe
 // user hears of it instead of seeing the profiles gone; it is never replaced.
 TEST(ProfileFileFailure, AFileThatCannotBeReadIsToldApartFromAMissingOne) {
   TempProfileDir dir;
-  EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).CanRead());
-  EXPECT_TRUE(ProfileFile((dir / "gone/v.INI").string(), "").CanRead());
-  WriteFile(dir / "v.INI", kSaved);
-  EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).CanRead());
-  std::filesystem::create_directory(dir / "d.INI");
-  EXPECT_FALSE(ProfileFile("d.INI", dir.Path()).CanRead());
-  ASSERT_EQ(::mkfifo((dir / "p.INI").c_str(), 0644), 0);
-  EXPECT_FALSE(ProfileFile("p.INI", dir.Path()).CanRead());
-  // The listing tells the same from its own reading.
   std::vector<std::string> names;
+  EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).TryListKeys("Profile", names));
+  EXPECT_TRUE(names.empty());
+  WriteFile(dir / "v.INI", kSaved);
+  std::filesystem::create_directory(dir / "d.INI");
+  ASSERT_EQ(::mkfifo((dir / "p.INI").c_str(), 0644), 0);
   EXPECT_TRUE(ProfileFile("v.INI", dir.Path()).TryListKeys("Profile", names));
   EXPECT_EQ(names, std::vector<std::string>{"Default"});
   EXPECT_TRUE(ProfileFile((dir / "gone/v.INI").string(), "").TryListKeys("Profile", names));

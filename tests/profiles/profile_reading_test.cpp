@@ -271,7 +271,6 @@ TEST(ProfileFileUtf16File, IsReadAndKeptAsUtf16WithItsMarkAndCrLf) {
   const std::string before = "[Profile]\r\nDefault=1\r\nWörth=1\r\n\r\n[Wörth]\r\nNormal=4,5\r\n";
   WriteFile(dir / "v.INI", Utf16Le(before));
   ProfileFile file("v.INI", dir.Path());
-  EXPECT_TRUE(file.CanRead());
   std::vector<std::string> names;
   EXPECT_TRUE(file.TryListKeys("Profile", names));
   EXPECT_EQ(names, (std::vector<std::string>{"Default", "Wörth"}));
@@ -323,7 +322,6 @@ TEST(ProfileFileUnknownForm, IsReportedAsUnreadableAndNeverWritten) {
     TempProfileDir dir;
     WriteFile(dir / "v.INI", c.bytes);
     ProfileFile file("v.INI", dir.Path());
-    EXPECT_FALSE(file.CanRead()) << c.what;
     std::vector<std::string> names;
     EXPECT_FALSE(file.TryListKeys("Profile", names)) << c.what;
     EXPECT_TRUE(names.empty()) << c.what;

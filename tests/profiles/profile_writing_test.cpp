@@ -267,7 +267,7 @@ TEST(ProfileFileWriting, TextTheFileCannotHoldIsRefusedByNameAndOnlyThere) {
   ProfileFile utf8("utf8.INI", dir.Path());
   const auto holds = [](ProfileFile& file, std::string_view text) {
     bool held = false;
-    file.Edit([&](ProfileEdit& edit) { held = edit.CanHold(text); });
+    file.Edit([&](ProfileEdit& edit) { held = edit.FirstCharacterNotHeld(text).empty(); });
     return held;
   };
   for (const char* text : {"5Ω", "Łódź", "✓"}) {

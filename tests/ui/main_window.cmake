@@ -17,6 +17,7 @@ add_executable(vantrosel_main_window_tests
   main_window_profiles_test.cpp
   german_test.cpp
   label_fit_test.cpp
+  measure_window_test.cpp
 )
 if(WIN32)
   target_sources(vantrosel_main_window_tests PRIVATE install_location_win_test.cpp)

@@ -57,10 +57,21 @@ TEST_P(CtrlWithALetter, DoesWhatItsToolButtonDoes) {
 INSTANTIATE_TEST_SUITE_P(Table, CtrlWithALetter, ::testing::ValuesIn(kCtrlKeys),
                          [](const auto& row) { return testing::RowName({row.param.named}); });
 
-TEST_F(MainWindowTest, TheToolTipsSayWhatPrintAndDoorDo) {
+// The tooltip adds the key; screen readers find the button by the bare hint.
+TEST_F(MainWindowTest, TheToolTipsSayWhatEachButtonDoesAndItsKey) {
   Start();
-  EXPECT_EQ(Tool("SpeedButton2")->toolTip(), "Drucken");
-  EXPECT_EQ(Tool("SpeedButton1")->toolTip(), "nach Hause");
+  const std::tuple<const char*, const char*, const char*> buttons[] = {
+      {"SpeedButton1", "nach Hause", "nach Hause (Strg+Q)"},
+      {"SpeedButton2", "Drucken", "Drucken (Strg+P)"},
+      {"SpeedButton4", "Profil laden", "Profil laden (Strg+O)"},
+      {"SpeedButton3", "Profil speichern", "Profil speichern (Strg+S)"},
+      {"SpeedButton5", "Profile bearbeiten (löschen)", "Profile bearbeiten (löschen)"}};
+  for (const auto& [button, name, tip] : buttons) {
+    SCOPED_TRACE(button);
+    EXPECT_EQ(Tool(button)->toolTip(), QString(tip));
+    EXPECT_EQ(Tool(button)->accessibleName(), QString(name));
+  }
+  EXPECT_EQ(Tool("SpeedButton5")->accessibleDescription(), QString());
 }
 
 TEST_F(MainWindowTest, AltWithALetterOrDigitNeverTypesIntoAnEdit) {

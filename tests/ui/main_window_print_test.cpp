@@ -166,16 +166,16 @@ TEST_F(MainWindowTest, PrintingPutsTheWindowOnOnePageAsTextAndSharpPicturesAtIts
   // The tops of the glyphs lie a little below the tops of their labels.
   EXPECT_NEAR(ereignis.top - (pdf.pageHeight - pdf.printableOrigin.y()), (25 + 12) * point, 2);
 
-  // Pictures: the five tool pictures at 16 pixels of the window, from their 48-pixel variant;
+  // Pictures: the seven tool pictures at 16 pixels of the window, from their 48-pixel variant;
   // nothing else is an image (the spin arrows are paths), and no picture of the whole window.
-  EXPECT_EQ(pdf.drawn.size(), 5);
+  EXPECT_EQ(pdf.drawn.size(), 7);
   int toolPictures = 0;
   for (qsizetype i = 0; i < pdf.drawn.size(); ++i) {
     EXPECT_LT(pdf.drawn[i].width(), 16 * point + 0.5);
     if (std::abs(pdf.drawn[i].width() - 16 * point) < 0.5) ++toolPictures;
   }
-  EXPECT_EQ(toolPictures, 5);
-  EXPECT_EQ(pdf.images.count(QSize(48, 48)), 2 * 5);  // each with its transparency mask
+  EXPECT_EQ(toolPictures, 7);
+  EXPECT_EQ(pdf.images.count(QSize(48, 48)), 2 * 7);  // each with its transparency mask
   EXPECT_FALSE(pdf.lossy);
 }
 

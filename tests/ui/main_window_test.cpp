@@ -255,7 +255,8 @@ TEST_F(MainWindowTest, TabGoesThroughTheInputsThenTheSwitchesSteppersAndToolBar)
                        "editmax",      "Edit1",        "zeitvorgabeedit", "radiojetzt",
                        "radiofest",    "SpinButton1",  "SpinButton2",     "SpinButton3",
                        "SpinButton4",  "SpinButton5",  "SpeedButton1",    "SpeedButton2",
-                       "SpeedButton4", "SpeedButton3", "SpeedButton5"};
+                       "SpeedButton4", "SpeedButton3", "SpeedButton5",    "SpeedButton6",
+                       "SpeedButton7"};
   Texts chain;
   QWidget* widget = Edit("editzeit");
   do {
@@ -311,11 +312,10 @@ QImage Pixels(const QPixmap& pixmap) {
   return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-const char* const kToolPictures[][2] = {{"SpeedButton1", "door"},
-                                        {"SpeedButton2", "printer"},
-                                        {"SpeedButton3", "save"},
-                                        {"SpeedButton4", "load"},
-                                        {"SpeedButton5", "edit"}};
+const char* const kToolPictures[][2] = {{"SpeedButton1", "door"},     {"SpeedButton2", "printer"},
+                                        {"SpeedButton3", "save"},     {"SpeedButton4", "load"},
+                                        {"SpeedButton5", "edit"},     {"SpeedButton6", "arrival"},
+                                        {"SpeedButton7", "stopwatch"}};
 
 TEST_F(MainWindowTest, TheToolPicturesComeDrawnForEachPixelDensityNotScaled) {
 #ifndef VANTROSEL_HAVE_SVG
@@ -609,7 +609,7 @@ TEST_F(MainWindowTest, ALongDateMovesLeftSoThatItsRightEdgeStays) {
   EXPECT_EQ(date->x() + date->width(), right);
   EXPECT_GE(date->width(), date->sizeHint().width());
   // Still clear of the tool buttons.
-  EXPECT_GT(date->x(), Tool("SpeedButton5")->geometry().right());
+  EXPECT_GT(date->x(), Tool("SpeedButton7")->geometry().right());
 }
 
 // Records where a widget stood each time it was painted.

@@ -61,14 +61,33 @@ class ProfileDialog : public ::testing::Test, protected testing::SeamFakes<> {
   testing::ModalDriver modals;
 };
 
-TEST(ProfileNameLookup, IgnoresTheCaseOfAToZOnly) {
-  const Names names = {"Default", "Äpfel", "rhein"};
-  struct Case {
-    const char* name;
-    int index;
-  } cases[] = {{"Default", 0}, {"default", 0}, {"DEFAULT", 0}, {"RHEIN", 2},
-               {"Äpfel", 1},   {"äpfel", -1},  {"Defaul", -1}, {"", -1}};
-  for (const Case& c : cases) EXPECT_EQ(IndexOfProfileName(names, c.name), c.index) << c.name;
+// A typed name counts as listed when it differs from a listed one in the case of A-Z only;
+// every other character, umlauts included, must match exactly.
+TEST_F(ProfileDialog, ViewingATypedNameIgnoresTheCaseOfAToZOnly) {
+  state.ProfileNames = {"Default", "Äpfel", "rhein"};
+  const std::pair<const char*, bool> cases[] = {{"default", true}, {"DEFAULT", true},
+                                                {"RHEIN", true},   {"Äpfel", true},
+                                                {"äpfel", false},  {"Defaul", false}};
+  for (const auto& [typed, listed] : cases) {
+    SCOPED_TRACE(typed);
+    messages.informed.clear();
+    std::string viewed;
+    Run(1, [&, typed = typed, listed = listed] {
+      TypeNewName(QString::fromUtf8(typed));
+      if (listed) {
+        modals.OnNextModal(
+            [&](QWidget*) {
+              viewed = state.ChosenProfileName;
+              viewer.close();
+            },
+            &dialog);
+      }
+      Click("Button5");
+      Click("Button2");
+    });
+    EXPECT_EQ(viewed, listed ? typed : "");
+    EXPECT_EQ(messages.informed, listed ? Names{} : Names{"was wolln wir denn anschaun?"});
+  }
 }
 
 struct ModeCase {

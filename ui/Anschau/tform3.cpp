@@ -116,22 +116,22 @@ void TForm3::FormShow() {
   const QString title = "Profil \"" + QString::fromStdString(name) + '"';
   setWindowTitle(title);
   const ProfileFile file = OpenProfileFile(state_, seams_.places);
-  const auto read = [&](const char* key, std::string_view fallback) {
+  const auto read = [&](std::string_view key, std::string_view fallback) {
     return QString::fromStdString(file.ReadValue(name, key, fallback));
   };
   for (const NumericInput& row : kNumericInputs) {
     SetValue(ui.panel1->findChild<QLabel*>(row.viewerLabel),
              read(row.key, row.fallback) + QLatin1String(row.viewerUnit));
   }
-  SetValue(ui.label13, read("Vorgabezeit", ""));
-  SetValue(ui.label5, read("Von Zeit", ""));
+  SetValue(ui.label13, read(kFixedTimeKey, ""));
+  SetValue(ui.label5, read(kStartTimeKey, ""));
   SetValue(ui.label14, title);
   if (name == kDefaultProfile) {
     SetValue(ui.label15, "Standard!");
   } else {
     const std::string today = TodayText(seams_.clock);
     const std::string now = NowText(seams_.clock);
-    SetValue(ui.label15, read("Datum", today) + " / " + read("Zeit", now));
+    SetValue(ui.label15, read(kSavedDateKey, today) + " / " + read(kSavedTimeKey, now));
   }
   Centre(ui.label14);
   Centre(ui.label15);

@@ -15,7 +15,7 @@
 #include "profiles/profile_words.h"
 #include "profiles/text_encoding.h"
 #include "ui/Profs/delete_profile.h"
-#include "ui/Profs/profile_messages.h"
+#include "ui/Sg/profile_messages.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
@@ -36,7 +36,11 @@ bool SameNameAZ(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return FoldAZ(x) == FoldAZ(y); });
 }
 
-// Names as the file keeps them are what decides whether two names are one profile.
+// Whether a typed name is in the dialog's list: the letters A-Z match in either case, every
+// other character (umlauts included) exactly, as the list has always looked names up. This
+// stays narrower than the file's own fold (IndexOfNameInFile, which folds Ä/ä too and decides
+// whether a save would overwrite a listed profile). Names are compared as the file keeps them,
+// so that blanks around a typed name do not count.
 int IndexOfStoredName(const std::vector<std::string>& names, std::string_view stored) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (SameNameAZ(StoredProfileName(names[i]), stored)) return static_cast<int>(i);
@@ -71,13 +75,6 @@ class ProfileList final : public QListWidget {
 QString Quoted(const std::string& name) { return '"' + QString::fromStdString(name) + '"'; }
 
 }  // namespace
-
-int IndexOfProfileName(const std::vector<std::string>& names, std::string_view name) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (SameNameAZ(names[i], name)) return static_cast<int>(i);
-  }
-  return -1;
-}
 
 TForm2::TForm2(ProgramState& state, Seams seams, QWidget* parent)
     : QDialog(parent), state_(state), seams_(seams) {

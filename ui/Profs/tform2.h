@@ -18,10 +18,6 @@ class QListWidget;
 
 namespace vantrosel {
 
-// Looks name up in the profile list: the letters A-Z match in either case, every other
-// character (umlauts included) exactly. The index of the first match, or -1.
-int IndexOfProfileName(const std::vector<std::string>& names, std::string_view name);
-
 class TForm2 : public QDialog {
   Q_OBJECT
  public:

@@ -14,12 +14,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <utility>
 
 #include "core/clock_time.h"
 #include "core/decimal.h"
 #include "core/drift.h"
 #include "profiles/profile_words.h"
+#include "ui/Arrival/arrival_window.h"
+#include "ui/Measure/measure_window.h"
 #include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/clock_text.h"
@@ -84,37 +85,26 @@ void TForm1::ConnectHandlers() {
   connect(ui_->radiofest, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) festClick();
   });
-  for (const char* name : {"LabelZeit", "Labelwo", "GLabel", "Label1"}) {
-    auto* label = findChild<CaptionLabel*>(name);
+  for (CaptionLabel* label : {ui_->labelZeit, ui_->labelwo, ui_->gLabel, ui_->label1}) {
     connect(label, &CaptionLabel::clicked, this, [this, label] { Label1Click(label); });
   }
   for (SpinButton* spin : ui_->numericSpins) {
     connect(spin, &SpinButton::downClick, this, [this, spin] { SpinButton1DownClick(spin); });
     connect(spin, &SpinButton::upClick, this, [this, spin] { SpinButton1UpClick(spin); });
   }
-  connect(ui_->speedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-  connect(ui_->speedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-  connect(ui_->speedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-  connect(ui_->speedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-  connect(ui_->speedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
   // The keys people try first, each running its tool button's handler.
-  const std::pair<Qt::Key, void (TForm1::*)()> shortcuts[] = {
-      {Qt::Key_P, &TForm1::SpeedButton2Click},
-      {Qt::Key_O, &TForm1::SpeedButton4Click},
-      {Qt::Key_S, &TForm1::SpeedButton3Click},
-      {Qt::Key_Q, &TForm1::SpeedButton1Click}};
-  for (const auto& [key, handler] : shortcuts) {
-    connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
-            handler);
+  for (const Controls::Tool& tool : ui_->tools) {
+    connect(tool.button, &QToolButton::clicked, this, tool.click);
+    if (tool.key == Qt::Key(0)) continue;
+    connect(new QShortcut(QKeySequence(Qt::CTRL | tool.key), this), &QShortcut::activated, this,
+            tool.click);
   }
 }
 
 void TForm1::FormCreate() {
-  state_.NormWerte = std::make_unique<TWerte>(60, 0, 200);
-  state_.MinWerte = std::make_unique<TWerte>(30, 0, 200);
-  state_.MaxWerte = std::make_unique<TWerte>(70, 0, 200);
-  state_.OffsetWerte = std::make_unique<TWerte>(0, 0, 200);
-  state_.WoWerte = std::make_unique<TWerte>(7164, 0, 10000);
+  for (const NumericInput& row : kNumericInputs) {
+    state_.*row.werte = std::make_unique<TWerte>(row.start, row.lower, row.upper);
+  }
   state_.DriftInputs.StartMinutes = 0;
   LoadProfile(std::string(kDefaultProfile));
   state_.LoadedProfileDate.clear();
@@ -147,12 +137,15 @@ void TForm1::Timer1Timer() {
   Recalculate();
 }
 
+void TForm1::SpeedButton7Click() {
+  if (!measureWindow_) measureWindow_ = std::make_unique<MeasureWindow>(state_, seams_, this);
+  measureWindow_->show();
+  measureWindow_->raise();
+  measureWindow_->activateWindow();
+}
+
 void TForm1::FormClose() {
-  state_.NormWerte.reset();
-  state_.MinWerte.reset();
-  state_.MaxWerte.reset();
-  state_.OffsetWerte.reset();
-  state_.WoWerte.reset();
+  for (const NumericInput& row : kNumericInputs) (state_.*row.werte).reset();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -201,6 +194,7 @@ void TForm1::Recalculate() {
   show(ui_->label20, result.Rows[1].PositionText);
   show(ui_->label22, result.Rows[2].DistanceText);
   show(ui_->label23, result.Rows[2].PositionText);
+  emit Recalculated();
 }
 
 void TForm1::RunNumericChangeHandlers() {
@@ -297,6 +291,16 @@ void TForm1::SpeedButton2Click() {
   if (seams_.printing.Ask(*printer_, this) && !seams_.printing.Print(*printer_, *this)) {
     seams_.messages.Error("Kann nicht drucken.");
   }
+}
+
+void TForm1::SpeedButton6Click() {
+  if (arrival_ == nullptr) {
+    arrival_ = new ArrivalWindow(state_, seams_.messages, this);
+    connect(this, &TForm1::Recalculated, arrival_, &ArrivalWindow::Follow);
+  }
+  arrival_->show();
+  arrival_->raise();
+  arrival_->activateWindow();
 }
 
 int TForm1::OuterWidth() const {

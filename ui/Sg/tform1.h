@@ -14,6 +14,9 @@ class QPrinter;
 
 namespace vantrosel {
 
+class ArrivalWindow;
+class MeasureWindow;
+
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
@@ -44,6 +47,8 @@ class TForm1 : public QWidget {
   void SpeedButton3Click();  // save a profile
   void SpeedButton4Click();  // load a profile
   void SpeedButton5Click();  // edit (delete, view) profiles
+  void SpeedButton6Click();  // arrival at a river kilometre
+  void SpeedButton7Click();  // measure the current
 
   // Runs the computation and writes the seven result labels.
   void Recalculate();
@@ -53,6 +58,14 @@ class TForm1 : public QWidget {
   void ShowProfileCaption(const std::string& name, bool current);
 
   ProgramState& State() { return state_; }
+
+  // The controls, built by BuildLayout (ui/Sg/tform1_controls.h); named here so that the
+  // layout's tables can bind each row to its member.
+  struct Controls;
+
+ signals:
+  // After every recalculation, for the windows that follow the results.
+  void Recalculated();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -92,9 +105,9 @@ class TForm1 : public QWidget {
   QDialog* profileDialog_ = nullptr;
   int placedOuterWidth_ = 0;           // the outer width the date and the caption stand on
   std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
+  ArrivalWindow* arrival_ = nullptr;   // made on first show, owned as a child window
+  std::unique_ptr<MeasureWindow> measureWindow_;  // made on first use: start-up pays nothing
 
-  // The controls, built by BuildLayout (ui/Sg/tform1_controls.h).
-  struct Controls;
   std::unique_ptr<Controls> ui_;
 };
 

@@ -1,36 +1,40 @@
 #pragma once
 // The main window's controls, one struct that BuildLayout fills.
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <vector>
 
 #include "ui/Sg/tform1.h"
+#include "ui/Sg/tform1_parts.h"
 #include "ui/common/numeric_inputs.h"
 #include "ui/common/spin_button.h"
 
 namespace vantrosel {
 
 struct TForm1::Controls {
+  // A tool-bar button, what a click runs and the key that runs it with Ctrl (none: 0).
+  struct Tool {
+    QToolButton* button;
+    void (TForm1::*click)();
+    Qt::Key key;
+  };
+
   QTimer* timer1 = nullptr;
-  QFrame* kamel = nullptr;
-  QFrame* appPanel = nullptr;
-  QToolButton* speedButton1 = nullptr;
-  QToolButton* speedButton2 = nullptr;
-  QToolButton* speedButton3 = nullptr;
-  QToolButton* speedButton4 = nullptr;
-  QToolButton* speedButton5 = nullptr;
+  std::vector<Tool> tools;
   QLabel* datumLabel = nullptr;
+  CaptionLabel* labelZeit = nullptr;
+  CaptionLabel* labelwo = nullptr;
+  CaptionLabel* gLabel = nullptr;
+  CaptionLabel* label1 = nullptr;
+  CaptionLabel* label6 = nullptr;
+  CaptionLabel* label7 = nullptr;
+  CaptionLabel* label9 = nullptr;
   QLineEdit* editzeit = nullptr;
-  QLineEdit* editwo = nullptr;
-  QLineEdit* editnorm = nullptr;
-  QLineEdit* editmin = nullptr;
-  QLineEdit* editmax = nullptr;
-  QLineEdit* edit1 = nullptr;
   QLineEdit* zeitvorgabeedit = nullptr;
   QRadioButton* radiojetzt = nullptr;
   QRadioButton* radiofest = nullptr;

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,31 +50,32 @@ FieldEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, cons
 }
 
 SpinButton* MakeSpin(QWidget* parent, const char* name, const QRect& place, const QString& tip,
-                     int tag, QLineEdit* focusControl) {
+                     int tag) {
   auto* spin = new SpinButton(parent);
   spin->setObjectName(name);
   spin->setGeometry(place);
   spin->setToolTip(tip);
   spin->setProperty("Tag", tag);
-  spin->SetFocusControl(focusControl);
   spin->SetAccessibleNames(tip);
   return spin;
 }
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                        const QString& tip, bool checked) {
+                        const QString& tip) {
   auto* radio = new QRadioButton(text, parent);
   radio->setObjectName(name);
   radio->setGeometry(place);
   radio->setToolTip(tip);
   radio->setProperty("Tag", 0);
-  radio->setChecked(checked);
   radio->setAccessibleDescription(tip);
   return radio;
 }
 
+// How the tool bar and its tooltips name a Ctrl key.
+QString KeyText(Qt::Key key) { return QStringLiteral("Strg+") + QChar(key); }
+
 QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const char* picture,
-                            const QString& tip, int tag) {
+                            const QString& hint, int tag, Qt::Key key, bool tipNamesKey) {
   auto* button = new PictureButton(parent);
   button->setObjectName(name);
   button->setGeometry(left, 0, 25, 25);
@@ -84,10 +84,39 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, const c
   button->setAutoRaise(true);
   // Reachable with Tab after the inputs, but a click leaves the cursor where it was.
   button->setFocusPolicy(Qt::TabFocus);
-  button->setToolTip(tip);
-  button->setAccessibleName(tip);
+  // Screen readers find the button by its bare hint and hear the key as its description.
+  button->setAccessibleName(hint);
+  if (key == Qt::Key(0) || !tipNamesKey) {
+    button->setToolTip(hint);
+  } else {
+    button->setToolTip(hint + QStringLiteral(" (") + KeyText(key) + QLatin1Char(')'));
+  }
+  if (key != Qt::Key(0)) {
+    button->setAccessibleDescription(QStringLiteral("Tastenkürzel ") + KeyText(key));
+  }
   button->setProperty("Tag", tag);
   return button;
+}
+
+using Controls = TForm1::Controls;
+
+// A control that a row refers to, reached through the member that keeps it, so that a
+// misspelt member fails to build where a misspelt name would only fail at run time.
+using Ref = QWidget* (*)(const Controls&);
+template <auto member>
+QWidget* Of(const Controls& ui) {
+  return ui.*member;
+}
+// A numeric input's edit or spin button, by the member of DriftInputs it feeds.
+template <auto input>
+QWidget* EditOf(const Controls& ui) {
+  constexpr std::size_t index = NumericInputIndex(input);
+  return ui.numericEdits[index];
+}
+template <auto input>
+QWidget* SpinOf(const Controls& ui) {
+  constexpr std::size_t index = NumericInputIndex(input);
+  return ui.numericSpins[index];
 }
 
 // What a row of the layout builds.
@@ -104,17 +133,26 @@ struct LayoutRow {
   const char* name;
   QRect place;
   const char* text = "";  // a label's or switch's text, an edit's first text, a picture's name
-  const char* tip = "";
+  const char* tip = "";   // the tooltip; a tool button's hint, which its key is added to
   int tag = 0;
-  // What screen readers are told: an edit's name, a label's or tool button's description, a
-  // result's meaning.
+  // What screen readers are told: an edit's name, a label's description, a result's meaning.
   const char* reading = "";
-  // A caption's buddy, an edit's caption, a spin button's edit, a result's row caption.
-  const char* partner = "";
+  // An edit's caption (whose buddy the first edit naming it becomes), a result's row caption.
+  Ref partner = nullptr;
+  int input = -1;  // a numeric edit's or spin button's row of kNumericInputs
   Look look = Look::kInherited;
   Ink ink = Ink::kInherited;
   const char* unitBefore = "";  // a result's unit, read before or after its value
   const char* unitAfter = "";
+  // The member that keeps the control, of the type its part builds; none where nothing
+  // refers to it.
+  CaptionLabel* Controls::*caption = nullptr;
+  QLabel* Controls::*label = nullptr;
+  QLineEdit* Controls::*edit = nullptr;
+  QRadioButton* Controls::*radio = nullptr;
+  void (TForm1::*click)() = nullptr;  // a tool button's handler
+  Qt::Key key = Qt::Key(0);           // the key that runs it with Ctrl
+  bool tipNamesKey = true;            // false: the tooltip is the bare hint
 };
 
 // The dividers, first, so that every other control lies above them.
@@ -122,20 +160,21 @@ constexpr std::pair<const char*, QRect> kBevels[] = {
     {"Bevel1", {1, 246, 476, 34}}, {"Bevel2", {1, 148, 476, 98}}, {"Bevel3", {1, 88, 476, 60}}};
 
 // One maker per part, so that each row names only what its part needs.
-constexpr LayoutRow Caption(const char* name, int left, int top, const char* text, Look look,
-                            const char* tip = "", const char* buddy = "") {
+constexpr LayoutRow Caption(CaptionLabel* Controls::*member, const char* name, int left, int top,
+                            const char* text, Look look, const char* tip = "") {
   return {.part = Part::kCaption,
           .name = name,
           .place = {left, top, 0, 15},
           .text = text,
           .tip = tip,
-          .partner = buddy,
           .look = look,
-          .ink = Ink::kWindowText};
+          .ink = Ink::kWindowText,
+          .caption = member};
 }
-constexpr LayoutRow Label(const char* name, int left, int top, int height, const char* text,
-                          Look look = Look::kInherited, Ink ink = Ink::kInherited,
-                          const char* tip = "", const char* reading = "") {
+constexpr LayoutRow Label(QLabel* Controls::*member, const char* name, int left, int top,
+                          int height, const char* text, Look look = Look::kInherited,
+                          Ink ink = Ink::kInherited, const char* tip = "",
+                          const char* reading = "") {
   return {.part = Part::kLabel,
           .name = name,
           .place = {left, top, 0, height},
@@ -143,11 +182,12 @@ constexpr LayoutRow Label(const char* name, int left, int top, int height, const
           .tip = tip,
           .reading = reading,
           .look = look,
-          .ink = ink};
+          .ink = ink,
+          .label = member};
 }
-constexpr LayoutRow Result(const char* name, int left, int top, const char* meaning,
-                           const char* rowCaption, const char* unitBefore, const char* unitAfter,
-                           Look look = Look::kInherited) {
+constexpr LayoutRow Result(QLabel* Controls::*member, const char* name, int left, int top,
+                           const char* meaning, Ref rowCaption, const char* unitBefore,
+                           const char* unitAfter, Look look = Look::kInherited) {
   return {.part = Part::kResult,
           .name = name,
           .place = {left, top, 0, 16},
@@ -155,10 +195,12 @@ constexpr LayoutRow Result(const char* name, int left, int top, const char* mean
           .partner = rowCaption,
           .look = look,
           .unitBefore = unitBefore,
-          .unitAfter = unitAfter};
+          .unitAfter = unitAfter,
+          .label = member};
 }
-constexpr LayoutRow Edit(const char* name, QRect place, const char* text, const char* tip, int tag,
-                         const char* accessibleName, const char* caption) {
+constexpr LayoutRow Edit(QLineEdit* Controls::*member, const char* name, QRect place,
+                         const char* text, const char* tip, int tag, const char* accessibleName,
+                         Ref caption) {
   return {.part = Part::kEdit,
           .name = name,
           .place = place,
@@ -166,25 +208,57 @@ constexpr LayoutRow Edit(const char* name, QRect place, const char* text, const 
           .tip = tip,
           .tag = tag,
           .reading = accessibleName,
-          .partner = caption};
+          .partner = caption,
+          .edit = member};
 }
-constexpr LayoutRow Spin(const char* name, QRect place, const char* tip, int tag,
-                         const char* edit) {
-  return {
-      .part = Part::kSpin, .name = name, .place = place, .tip = tip, .tag = tag, .partner = edit};
+// A numeric input's edit and spin button take their Tags, and the edit its text, from its row
+// of kNumericInputs.
+consteval LayoutRow Number(std::int32_t DriftInputs::*input, const char* name, QRect place,
+                           const char* tip, const char* accessibleName, Ref caption) {
+  const std::size_t index = NumericInputIndex(input);
+  return {.part = Part::kEdit,
+          .name = name,
+          .place = place,
+          .text = kNumericInputs[index].layoutText,
+          .tip = tip,
+          .tag = kNumericInputs[index].tag,
+          .reading = accessibleName,
+          .partner = caption,
+          .input = static_cast<int>(index)};
 }
-constexpr LayoutRow Radio(const char* name, QRect place, const char* text, const char* tip) {
-  return {.part = Part::kRadio, .name = name, .place = place, .text = text, .tip = tip};
+consteval LayoutRow Spin(std::int32_t DriftInputs::*input, const char* name, QRect place,
+                         const char* tip) {
+  const std::size_t index = NumericInputIndex(input);
+  return {.part = Part::kSpin,
+          .name = name,
+          .place = place,
+          .tip = tip,
+          .tag = kNumericInputs[index].spinTag,
+          .input = static_cast<int>(index)};
 }
-constexpr LayoutRow Tool(const char* name, int left, const char* picture, const char* tip, int tag,
-                         const char* shortcut) {
+constexpr LayoutRow Radio(QRadioButton* Controls::*member, const char* name, QRect place,
+                          const char* text, const char* tip) {
+  return {.part = Part::kRadio,
+          .name = name,
+          .place = place,
+          .text = text,
+          .tip = tip,
+          .radio = member};
+}
+// key: the letter that runs the button's handler with Ctrl; its description names it, and so
+// does its tooltip unless tipNamesKey is false.
+constexpr LayoutRow Tool(const char* name, int left, const char* picture, const char* hint, int tag,
+                         void (TForm1::*click)(), Qt::Key key = Qt::Key(0),
+                         bool tipNamesKey = true) {
   return {.part = Part::kToolButton,
           .name = name,
           .place = {left, 0, 25, 25},
           .text = picture,
-          .tip = tip,
+          .tip = hint,
           .tag = tag,
-          .reading = shortcut};
+          .click = click,
+          .key = key,
+          .tipNamesKey = tipNamesKey};
 }
 
 // The main panel's controls in the order they are made: the event and the end time, the
@@ -192,107 +266,110 @@ constexpr LayoutRow Tool(const char* name, int left, const char* picture, const 
 // "Strömungsgeschw." heads all three speeds for screen readers, and the fixed time is the
 // one of "fest".
 constexpr LayoutRow kPanelRows[] = {
-    Caption("Label3", 64, 12, "Ereignis", Look::kHeading),
-    Caption("LabelZeit", 74, 34, "Uhrzeit", Look::kCaption, "Startzeitpunkt", "editzeit"),
-    Edit("editzeit", {128, 28, 77, 24}, "00:00", "Startzeitpunkt; Uhrzeit der Beobachtung", 0,
-         "Uhrzeit", "LabelZeit"),
-    Caption("Labelwo", 75, 56, "von wo", Look::kCaption, "Startpunkt", "editwo"),
-    Edit("editwo", {128, 56, 77, 24}, "716,4", "Startpunkt; Ort der Beobachtung", 1, "von wo",
-         "Labelwo"),
-    Spin("SpinButton5", {204, 56, 20, 24}, "Startpunkt; Ort der Beobachtung", 4, "editwo"),
-    Radio("radiojetzt", {232, 20, 53, 17}, "jetzt", "rechne mit aktueller Uhrzeit"),
-    Radio("radiofest", {232, 40, 53, 17}, "fest", "rechne mit vorgegebener Uhrzeit"),
-    Label("Zeitjetzt", 288, 20, 16, "", Look::kInherited, Ink::kInherited, "aktuelle Uhrzeit",
-          "aktuelle Uhrzeit"),
-    Edit("zeitvorgabeedit", {288, 40, 49, 17}, "00:00", "vorgegebene Uhrzeit", 2,
-         "vorgegebene Uhrzeit", "radiofest"),
-    Caption("Label1", 359, 30, "+ Minuten", Look::kCaption, "addierte Minuten", "Edit1"),
-    Edit("Edit1", {420, 28, 33, 21}, "0", "addierte Minuten", 5, "+ Minuten", "Label1"),
-    Spin("SpinButton4", {452, 28, 20, 21}, "addierte Minuten", 5, "Edit1"),
+    Caption(nullptr, "Label3", 64, 12, "Ereignis", Look::kHeading),
+    Caption(&Controls::labelZeit, "LabelZeit", 74, 34, "Uhrzeit", Look::kCaption, "Startzeitpunkt"),
+    Edit(&Controls::editzeit, "editzeit", {128, 28, 77, 24}, "00:00",
+         "Startzeitpunkt; Uhrzeit der Beobachtung", 0, "Uhrzeit", Of<&Controls::labelZeit>),
+    Caption(&Controls::labelwo, "Labelwo", 75, 56, "von wo", Look::kCaption, "Startpunkt"),
+    Number(&DriftInputs::StartPlace, "editwo", {128, 56, 77, 24}, "Startpunkt; Ort der Beobachtung",
+           "von wo", Of<&Controls::labelwo>),
+    Spin(&DriftInputs::StartPlace, "SpinButton5", {204, 56, 20, 24},
+         "Startpunkt; Ort der Beobachtung"),
+    Radio(&Controls::radiojetzt, "radiojetzt", {232, 20, 53, 17}, "jetzt",
+          "rechne mit aktueller Uhrzeit"),
+    Radio(&Controls::radiofest, "radiofest", {232, 40, 53, 17}, "fest",
+          "rechne mit vorgegebener Uhrzeit"),
+    Label(&Controls::zeitjetzt, "Zeitjetzt", 288, 20, 16, "", Look::kInherited, Ink::kInherited,
+          "aktuelle Uhrzeit", "aktuelle Uhrzeit"),
+    Edit(&Controls::zeitvorgabeedit, "zeitvorgabeedit", {288, 40, 49, 17}, "00:00",
+         "vorgegebene Uhrzeit", 2, "vorgegebene Uhrzeit", Of<&Controls::radiofest>),
+    Caption(&Controls::label1, "Label1", 359, 30, "+ Minuten", Look::kCaption, "addierte Minuten"),
+    Number(&DriftInputs::AddedMinutes, "Edit1", {420, 28, 33, 21}, "addierte Minuten", "+ Minuten",
+           Of<&Controls::label1>),
+    Spin(&DriftInputs::AddedMinutes, "SpinButton4", {452, 28, 20, 21}, "addierte Minuten"),
 
-    Caption("Label4", 43, 96, "Berechnung", Look::kHeading),
-    Caption("GLabel", 22, 118, "Strömungsgeschw.", Look::kCaption, "", "editnorm"),
-    Edit("editnorm", {128, 116, 65, 25}, "6", "Hier die erwartete Strömumgsgeschwindigkeit angeben",
-         2, "Strömungsgeschw. erwartet", "GLabel"),
-    Spin("SpinButton1", {192, 116, 20, 25}, "erwartete Strömungsgeschwindigkeit", 1, "editnorm"),
-    Edit("editmin", {216, 117, 65, 24}, "3", "mindeste Strömungsgeschwindigkeit", 3,
-         "Strömungsgeschw. mindestens", "GLabel"),
-    Spin("SpinButton2", {280, 117, 20, 24}, "mindeste Strömungsgeschwindigkeit", 2, "editmin"),
-    Edit("editmax", {304, 117, 65, 24}, "7", "maximale Strömungsgeschwindigkeit", 4,
-         "Strömungsgeschw. höchstens", "GLabel"),
-    Spin("SpinButton3", {368, 117, 20, 24}, "maximale Strömungsgeschwindigkeit", 3, "editmax"),
+    Caption(nullptr, "Label4", 43, 96, "Berechnung", Look::kHeading),
+    Caption(&Controls::gLabel, "GLabel", 22, 118, "Strömungsgeschw.", Look::kCaption),
+    Number(&DriftInputs::SpeedNormal, "editnorm", {128, 116, 65, 25},
+           "Hier die erwartete Strömumgsgeschwindigkeit angeben", "Strömungsgeschw. erwartet",
+           Of<&Controls::gLabel>),
+    Spin(&DriftInputs::SpeedNormal, "SpinButton1", {192, 116, 20, 25},
+         "erwartete Strömungsgeschwindigkeit"),
+    Number(&DriftInputs::SpeedMin, "editmin", {216, 117, 65, 24},
+           "mindeste Strömungsgeschwindigkeit", "Strömungsgeschw. mindestens",
+           Of<&Controls::gLabel>),
+    Spin(&DriftInputs::SpeedMin, "SpinButton2", {280, 117, 20, 24},
+         "mindeste Strömungsgeschwindigkeit"),
+    Number(&DriftInputs::SpeedMax, "editmax", {304, 117, 65, 24},
+           "maximale Strömungsgeschwindigkeit", "Strömungsgeschw. höchstens",
+           Of<&Controls::gLabel>),
+    Spin(&DriftInputs::SpeedMax, "SpinButton3", {368, 117, 20, 24},
+         "maximale Strömungsgeschwindigkeit"),
 
-    Label("Label5", 36, 158, 16, "Auswertung", Look::kBoldSystem, Ink::kBlack),
-    Caption("Label6", 53, 180, "Vantrosel", Look::kCaption),
-    Caption("Label7", 96, 202, "wo", Look::kCaption),
-    Caption("Label9", 34, 224, "Vergangene Zeit", Look::kCaption),
+    Label(nullptr, "Label5", 36, 158, 16, "Auswertung", Look::kBoldSystem, Ink::kBlack),
+    Caption(&Controls::label6, "Label6", 53, 180, "Vantrosel", Look::kCaption),
+    Caption(&Controls::label7, "Label7", 96, 202, "wo", Look::kCaption),
+    Caption(&Controls::label9, "Label9", 34, 224, "Vergangene Zeit", Look::kCaption),
     // Read as "Vantrosel bei erwarteter Geschwindigkeit: 11,4 km" or "wo bei minimaler
     // Geschwindigkeit: km 727,9".
-    Result("Label10", 128, 179, "Vantrosel bei erwarteter Geschwindigkeit", "Label6", "", " km",
-           Look::kBoldSystem),
-    Result("Label19", 216, 179, "Vantrosel bei minimaler Geschwindigkeit", "Label6", "", " km",
-           Look::kBoldSystem),
-    Result("Label22", 304, 179, "Vantrosel bei maximaler Geschwindigkeit", "Label6", "", " km",
-           Look::kBoldSystem),
-    Result("Label11", 128, 201, "wo bei erwarteter Geschwindigkeit", "Label7", "km ", ""),
-    Result("Label20", 216, 201, "wo bei minimaler Geschwindigkeit", "Label7", "km ", ""),
-    Result("Label23", 304, 201, "wo bei maximaler Geschwindigkeit", "Label7", "km ", ""),
-    Result("Label12", 128, 223, "Vergangene Zeit", "Label9", "", ""),
+    Result(&Controls::label10, "Label10", 128, 179, "Vantrosel bei erwarteter Geschwindigkeit",
+           Of<&Controls::label6>, "", " km", Look::kBoldSystem),
+    Result(&Controls::label19, "Label19", 216, 179, "Vantrosel bei minimaler Geschwindigkeit",
+           Of<&Controls::label6>, "", " km", Look::kBoldSystem),
+    Result(&Controls::label22, "Label22", 304, 179, "Vantrosel bei maximaler Geschwindigkeit",
+           Of<&Controls::label6>, "", " km", Look::kBoldSystem),
+    Result(&Controls::label11, "Label11", 128, 201, "wo bei erwarteter Geschwindigkeit",
+           Of<&Controls::label7>, "km ", ""),
+    Result(&Controls::label20, "Label20", 216, 201, "wo bei minimaler Geschwindigkeit",
+           Of<&Controls::label7>, "km ", ""),
+    Result(&Controls::label23, "Label23", 304, 201, "wo bei maximaler Geschwindigkeit",
+           Of<&Controls::label7>, "km ", ""),
+    Result(&Controls::label12, "Label12", 128, 223, "Vergangene Zeit", Of<&Controls::label9>, "",
+           ""),
 
-    Label("Label2", 192, 256, 19, "Label2", Look::kTitle, Ink::kBlue),
+    Label(&Controls::label2, "Label2", 192, 256, 19, "Label2", Look::kTitle, Ink::kBlue),
 };
 
-// The tool bar, after the main panel: its buttons come last in the tab order. The
-// descriptions name the keys that do what the buttons do (see ConnectHandlers).
+// The tool bar, after the main panel: its buttons come last in the tab order, in the order
+// of this table.
 constexpr LayoutRow kToolBarRows[] = {
-    Tool("SpeedButton1", 0, "door", "nach Hause", 0, "Tastenkürzel Strg+Q"),
-    Tool("SpeedButton2", 36, "printer", "Drucken", 0, "Tastenkürzel Strg+P"),
-    Tool("SpeedButton4", 96, "load", "Profil laden", 0, "Tastenkürzel Strg+O"),
-    Tool("SpeedButton3", 120, "save", "Profil speichern", 0, "Tastenkürzel Strg+S"),
-    Tool("SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3, ""),
-    Label("DatumLabel", 268, 4, 16, "DatumLabel", Look::kInherited, Ink::kInherited, "Heute!"),
+    Tool("SpeedButton1", 0, "door", "nach Hause", 0, &TForm1::SpeedButton1Click, Qt::Key_Q),
+    Tool("SpeedButton2", 36, "printer", "Drucken", 0, &TForm1::SpeedButton2Click, Qt::Key_P),
+    Tool("SpeedButton4", 96, "load", "Profil laden", 0, &TForm1::SpeedButton4Click, Qt::Key_O),
+    Tool("SpeedButton3", 120, "save", "Profil speichern", 0, &TForm1::SpeedButton3Click, Qt::Key_S),
+    Tool("SpeedButton5", 156, "edit", "Profile bearbeiten (löschen)", 3,
+         &TForm1::SpeedButton5Click),
+    // The windows beyond the profile actions keep their bare hint as the tooltip.
+    Tool("SpeedButton6", 192, "arrival", "Ankunft bei km", 0, &TForm1::SpeedButton6Click, Qt::Key_T,
+         false),
+    Tool("SpeedButton7", 216, "stopwatch", "Strömung messen", 0, &TForm1::SpeedButton7Click,
+         Qt::Key_M, false),
+    Label(&Controls::datumLabel, "DatumLabel", 268, 4, 16, "DatumLabel", Look::kInherited,
+          Ink::kInherited, "Heute!"),
 };
 
-// The handlers find a numeric input's row by the Tag of its edit or spin button.
-constexpr int TagInLayout(std::string_view name) {
-  for (const LayoutRow& row : kPanelRows) {
-    if (name == row.name) return row.tag;
-  }
-  return -1;
+// The inputs in the order of typing, then the switches and steppers; the tool bar follows.
+constexpr Ref kTabOrder[] = {Of<&Controls::editzeit>,
+                             EditOf<&DriftInputs::StartPlace>,
+                             EditOf<&DriftInputs::SpeedNormal>,
+                             EditOf<&DriftInputs::SpeedMin>,
+                             EditOf<&DriftInputs::SpeedMax>,
+                             EditOf<&DriftInputs::AddedMinutes>,
+                             Of<&Controls::zeitvorgabeedit>,
+                             Of<&Controls::radiojetzt>,
+                             Of<&Controls::radiofest>,
+                             SpinOf<&DriftInputs::SpeedNormal>,
+                             SpinOf<&DriftInputs::SpeedMin>,
+                             SpinOf<&DriftInputs::SpeedMax>,
+                             SpinOf<&DriftInputs::AddedMinutes>,
+                             SpinOf<&DriftInputs::StartPlace>};
+
+// A row that refers to a control no row keeps is a fault of the tables: it stops the
+// program at once, named, instead of leaving a null behind for a later click.
+QWidget* Required(QWidget* widget, const char* row) {
+  if (widget == nullptr) qFatal("main window layout: %s refers to a control no row keeps", row);
+  return widget;
 }
-constexpr bool NumericTagsAgree() {
-  for (const NumericInput& input : kNumericInputs) {
-    if (TagInLayout(input.field) != input.tag || TagInLayout(input.spin) != input.spinTag) {
-      return false;
-    }
-  }
-  return true;
-}
-static_assert(NumericTagsAgree(), "kNumericInputs and the layout give the inputs other Tags");
-
-// The inputs in the order of typing, then the switches and steppers, then the tool bar.
-constexpr const char* kTabOrder[] = {
-    "editzeit",     "editwo",          "editnorm",     "editmin",     "editmax",
-    "Edit1",        "zeitvorgabeedit", "radiojetzt",   "radiofest",   "SpinButton1",
-    "SpinButton2",  "SpinButton3",     "SpinButton4",  "SpinButton5", "SpeedButton1",
-    "SpeedButton2", "SpeedButton4",    "SpeedButton3", "SpeedButton5"};
-
-// The controls made so far, by name.
-class Built {
- public:
-  void Add(QWidget* widget) { widgets_.push_back(widget); }
-  template <typename Widget = QWidget>
-  Widget* Find(const char* name) const {
-    for (QWidget* widget : widgets_) {
-      if (widget->objectName() == QLatin1String(name)) return static_cast<Widget*>(widget);
-    }
-    return nullptr;
-  }
-  const std::vector<QWidget*>& All() const { return widgets_; }
-
- private:
-  std::vector<QWidget*> widgets_;
-};
 
 QFont FontOf(Look look) {
   switch (look) {
@@ -310,43 +387,52 @@ QFont FontOf(Look look) {
   return QFont();
 }
 
-QWidget* MakeRow(QWidget* parent, const LayoutRow& row, const Built& built,
-                 const QColor& windowText) {
+// Builds the row's control and keeps it in its member of ui.
+QWidget* MakeRow(QWidget* parent, const LayoutRow& row, Controls& ui, const QColor& windowText) {
   const QRect& place = row.place;
   const QFont font = FontOf(row.look);
   const QFont* fontOrNone = row.look == Look::kInherited ? nullptr : &font;
   QLabel* label = nullptr;
   switch (row.part) {
-    case Part::kCaption:
-      label = MakeLabel<CaptionLabel>(parent, row.name, row.text, place.left(), place.top(),
-                                      place.height(), fontOrNone);
+    case Part::kCaption: {
+      auto* caption = MakeLabel<CaptionLabel>(parent, row.name, row.text, place.left(), place.top(),
+                                              place.height(), fontOrNone);
+      if (row.caption != nullptr) ui.*row.caption = caption;
+      label = caption;
       break;
+    }
     case Part::kLabel:
       label = MakeLabel(parent, row.name, row.text, place.left(), place.top(), place.height(),
                         fontOrNone);
       break;
-    case Part::kResult: {
-      auto* result = MakeLabel<ResultLabel>(parent, row.name, QString(), place.left(), place.top(),
-                                            place.height(), fontOrNone);
-      result->SetMeaning(row.reading, row.unitBefore, row.unitAfter,
-                         built.Find<QLabel>(row.partner));
-      label = result;
+    case Part::kResult:
+      label = MakeLabel<ResultLabel>(parent, row.name, QString(), place.left(), place.top(),
+                                     place.height(), fontOrNone);
       break;
+    case Part::kEdit: {
+      FieldEdit* edit = MakeEdit(parent, row.name, row.text, place, row.tip, row.tag, row.reading);
+      if (row.input >= 0) ui.numericEdits[static_cast<std::size_t>(row.input)] = edit;
+      if (row.edit != nullptr) ui.*row.edit = edit;
+      return edit;
     }
-    case Part::kEdit:
-      return MakeEdit(parent, row.name, row.text, place, row.tip, row.tag, row.reading);
-    case Part::kSpin:
-      return MakeSpin(parent, row.name, place, row.tip, row.tag,
-                      built.Find<QLineEdit>(row.partner));
-    case Part::kRadio:
-      return MakeRadio(parent, row.name, row.text, place, row.tip, false);
+    case Part::kSpin: {
+      SpinButton* spin = MakeSpin(parent, row.name, place, row.tip, row.tag);
+      ui.numericSpins[static_cast<std::size_t>(row.input)] = spin;
+      return spin;
+    }
+    case Part::kRadio: {
+      QRadioButton* radio = MakeRadio(parent, row.name, row.text, place, row.tip);
+      if (row.radio != nullptr) ui.*row.radio = radio;
+      return radio;
+    }
     case Part::kToolButton: {
-      QToolButton* button =
-          MakeToolButton(parent, row.name, place.left(), row.text, row.tip, row.tag);
-      if (*row.reading != '\0') button->setAccessibleDescription(row.reading);
+      QToolButton* button = MakeToolButton(parent, row.name, place.left(), row.text, row.tip,
+                                           row.tag, row.key, row.tipNamesKey);
+      ui.tools.push_back({button, row.click, row.key});
       return button;
     }
   }
+  if (row.label != nullptr) ui.*row.label = label;
   switch (row.ink) {
     case Ink::kWindowText:
       SetColor(label, QPalette::WindowText, windowText);
@@ -363,6 +449,32 @@ QWidget* MakeRow(QWidget* parent, const LayoutRow& row, const Built& built,
   if (*row.tip != '\0') label->setToolTip(row.tip);
   if (*row.reading != '\0') label->setAccessibleDescription(row.reading);
   return label;
+}
+
+// What the rows name as partners, once every control exists: the fields' captions (and the
+// captions' buddies), the spin buttons' fields and the results' row captions.
+void ConnectPartners(const LayoutRow& row, QWidget* built, const Controls& ui) {
+  switch (row.part) {
+    case Part::kEdit: {
+      QWidget* caption = Required(row.partner(ui), row.name);
+      static_cast<FieldEdit*>(built)->SetCaption(caption);
+      auto* label = qobject_cast<QLabel*>(caption);
+      if (label != nullptr && label->buddy() == nullptr) label->setBuddy(built);
+      break;
+    }
+    case Part::kSpin:
+      static_cast<SpinButton*>(built)->SetFocusControl(
+          ui.numericEdits[static_cast<std::size_t>(row.input)]);
+      break;
+    case Part::kResult: {
+      auto* result = static_cast<ResultLabel*>(built);
+      result->SetMeaning(row.reading, row.unitBefore, row.unitAfter,
+                         qobject_cast<QLabel*>(Required(row.partner(ui), row.name)));
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -383,56 +495,20 @@ void TForm1::BuildLayout() {
   move(51, 95);
   const QColor windowText = palette().color(QPalette::WindowText);
 
-  ui.appPanel = MakePanel(this, "AppPanel", QRect(0, 25, 478, 281));
-  ui.appPanel->setFont(SystemFont(true));
-  SetColor(ui.appPanel, QPalette::WindowText, kMaroon);
+  QFrame* appPanel = MakePanel(this, "AppPanel", QRect(0, 25, 478, 281));
+  appPanel->setFont(SystemFont(true));
+  SetColor(appPanel, QPalette::WindowText, kMaroon);
   for (const auto& [name, place] : kBevels) {
-    auto* bevel = new Bevel(ui.appPanel);
+    auto* bevel = new Bevel(appPanel);
     bevel->setObjectName(name);
     bevel->setGeometry(place);
   }
-  Built built;
-  for (const LayoutRow& row : kPanelRows) built.Add(MakeRow(ui.appPanel, row, built, windowText));
-  ui.kamel = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
-  for (const LayoutRow& row : kToolBarRows) built.Add(MakeRow(ui.kamel, row, built, windowText));
-
-  // What the table names as partners once both ends exist: buddies and captions of fields.
-  for (const LayoutRow& row : kPanelRows) {
-    if (*row.partner == '\0') continue;
-    if (row.part == Part::kCaption) {
-      built.Find<QLabel>(row.name)->setBuddy(built.Find(row.partner));
-    } else if (row.part == Part::kEdit) {
-      built.Find<FieldEdit>(row.name)->SetCaption(built.Find(row.partner));
-    }
-  }
-
-  ui.editzeit = built.Find<QLineEdit>("editzeit");
-  ui.editwo = built.Find<QLineEdit>("editwo");
-  ui.editnorm = built.Find<QLineEdit>("editnorm");
-  ui.editmin = built.Find<QLineEdit>("editmin");
-  ui.editmax = built.Find<QLineEdit>("editmax");
-  ui.edit1 = built.Find<QLineEdit>("Edit1");
-  ui.zeitvorgabeedit = built.Find<QLineEdit>("zeitvorgabeedit");
-  ui.radiojetzt = built.Find<QRadioButton>("radiojetzt");
-  ui.radiofest = built.Find<QRadioButton>("radiofest");
-  ui.zeitjetzt = built.Find<QLabel>("Zeitjetzt");
-  ui.label10 = built.Find<QLabel>("Label10");
-  ui.label11 = built.Find<QLabel>("Label11");
-  ui.label12 = built.Find<QLabel>("Label12");
-  ui.label19 = built.Find<QLabel>("Label19");
-  ui.label20 = built.Find<QLabel>("Label20");
-  ui.label22 = built.Find<QLabel>("Label22");
-  ui.label23 = built.Find<QLabel>("Label23");
-  ui.label2 = built.Find<QLabel>("Label2");
-  ui.speedButton1 = built.Find<QToolButton>("SpeedButton1");
-  ui.speedButton2 = built.Find<QToolButton>("SpeedButton2");
-  ui.speedButton3 = built.Find<QToolButton>("SpeedButton3");
-  ui.speedButton4 = built.Find<QToolButton>("SpeedButton4");
-  ui.speedButton5 = built.Find<QToolButton>("SpeedButton5");
-  ui.datumLabel = built.Find<QLabel>("DatumLabel");
-  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
-    ui.numericEdits[i] = built.Find<QLineEdit>(kNumericInputs[i].field);
-    ui.numericSpins[i] = built.Find<SpinButton>(kNumericInputs[i].spin);
+  std::vector<QWidget*> panel;
+  for (const LayoutRow& row : kPanelRows) panel.push_back(MakeRow(appPanel, row, ui, windowText));
+  QFrame* kamel = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
+  for (const LayoutRow& row : kToolBarRows) MakeRow(kamel, row, ui, windowText);
+  for (std::size_t i = 0; i < std::size(kPanelRows); ++i) {
+    ConnectPartners(kPanelRows[i], panel[i], ui);
   }
 
   // What the table does not say: "jetzt" is on, and the fixed time, frameless, waits for
@@ -441,9 +517,10 @@ void TForm1::BuildLayout() {
   ui.zeitvorgabeedit->setFrame(false);
   ui.zeitvorgabeedit->setEnabled(false);
 
-  for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
-    setTabOrder(built.Find(kTabOrder[i - 1]), built.Find(kTabOrder[i]));
-  }
+  std::vector<QWidget*> tabOrder;
+  for (const Ref control : kTabOrder) tabOrder.push_back(Required(control(ui), "the tab order"));
+  for (const Controls::Tool& tool : ui.tools) tabOrder.push_back(tool.button);
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   ui.timer1 = new QTimer(this);
   ui.timer1->setObjectName("Timer1");

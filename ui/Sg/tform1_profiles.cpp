@@ -14,7 +14,7 @@
 #include "profiles/profile_file.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_words.h"
-#include "ui/Profs/profile_messages.h"
+#include "ui/Sg/profile_messages.h"
 #include "ui/Sg/tform1.h"
 #include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
@@ -142,16 +142,16 @@ void TForm1::ApplyProfile(const std::string& name) {
   }
   if (name == kDefaultProfile) return;
 
-  const std::string fixed = file.ReadValue(name, "Vorgabezeit", state_.StartupTimeText);
+  const std::string fixed = file.ReadValue(name, kFixedTimeKey, state_.StartupTimeText);
   inputs.FixedMinutes = ParseClockTime(fixed);
   ui_->zeitvorgabeedit->setText(QString::fromStdString(fixed));
-  SetChecked(ui_->radiojetzt, file.ReadFlag(name, "Jetzt", true));
-  SetChecked(ui_->radiofest, file.ReadFlag(name, "Fest", false));
-  const std::string start = file.ReadValue(name, "Von Zeit", state_.StartupTimeText);
+  SetChecked(ui_->radiojetzt, file.ReadFlag(name, kNowSwitchKey, true));
+  SetChecked(ui_->radiofest, file.ReadFlag(name, kFixedSwitchKey, false));
+  const std::string start = file.ReadValue(name, kStartTimeKey, state_.StartupTimeText);
   inputs.StartMinutes = ParseClockTime(start);
   ui_->editzeit->setText(QString::fromStdString(start));
-  state_.LoadedProfileDate = file.ReadValue(name, "Datum", TodayText(seams_.clock));
-  state_.LoadedProfileTime = file.ReadValue(name, "Zeit", NowText(seams_.clock));
+  state_.LoadedProfileDate = file.ReadValue(name, kSavedDateKey, TodayText(seams_.clock));
+  state_.LoadedProfileTime = file.ReadValue(name, kSavedTimeKey, NowText(seams_.clock));
 }
 
 void TForm1::ShowProfileCaption(const std::string& name, bool current) {
@@ -215,7 +215,7 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
   auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
   // The texts in the order they are written, each with the words its field goes by.
   struct Field {
-    const char* key;
+    std::string_view key;
     std::string value;
     const char* caption;
   };
@@ -224,8 +224,8 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
     fields.push_back(
         {kNumericInputs[i].key, text(ui_->numericEdits[i]), kNumericInputs[i].caption});
   }
-  fields.push_back({"Vorgabezeit", fixed, "vorgegebene Uhrzeit"});
-  fields.push_back({"Von Zeit", text(ui_->editzeit), "Uhrzeit"});
+  fields.push_back({kFixedTimeKey, fixed, "vorgegebene Uhrzeit"});
+  fields.push_back({kStartTimeKey, text(ui_->editzeit), "Uhrzeit"});
   // Written there, the keys would turn into names of profiles.
   if (IsIndexSectionName(profile)) throw SaveRefused(ProfileNameProblem(profile));
   // An old hand-edited index may list such a name; its section could never be read back.
@@ -261,10 +261,10 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
     }
     RewriteIndex(edit, index);
     for (const Field& field : fields) edit.WriteValue(profile, field.key, field.value);
-    edit.WriteFlag(profile, "Jetzt", false);
-    edit.WriteFlag(profile, "Fest", true);
-    edit.WriteValue(profile, "Datum", date);
-    edit.WriteValue(profile, "Zeit", time);
+    edit.WriteFlag(profile, kNowSwitchKey, false);
+    edit.WriteFlag(profile, kFixedSwitchKey, true);
+    edit.WriteValue(profile, kSavedDateKey, date);
+    edit.WriteValue(profile, kSavedTimeKey, time);
   });
   state_.ProfileNames = std::move(index);
 }

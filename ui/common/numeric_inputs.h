@@ -3,24 +3,30 @@
 // where a profile keeps it. The change and spin handlers, loading, saving and the viewer all
 // walk this one table.
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "core/decimal.h"
 #include "core/drift.h"
+#include "profiles/profile_words.h"
 #include "ui/common/program_state.h"
 
 namespace vantrosel {
 
 struct NumericInput {
-  const char* field;     // the edit's objectName
   int tag;               // the edit's Tag
-  const char* spin;      // its spin button's objectName
-  int spinTag;           // the spin button's Tag
-  const char* key;       // the profile key
-  const char* fallback;  // the text a profile without the key gives
-  // An empty stored text loads as the fallback too (only "Normal" does so, and only when
-  // loading: the viewer shows the empty text).
+  int spinTag;           // its spin button's Tag
+  std::string_view key;  // the profile key
+  // What the input starts from: the edit's text in the layout, the bounded value's start and
+  // limits (in the smallest unit), and the text a profile without the key gives.
+  const char* layoutText;
+  std::int32_t start, lower, upper;
+  const char* fallback;
+  // An empty stored text loads as the fallback too (only the expected speed does so, and only
+  // when loading: the viewer shows the empty text).
   bool emptyLoadsAsFallback;
   std::uint8_t decimals;
   std::int32_t step;  // one spin click, in the smallest unit
@@ -33,17 +39,25 @@ struct NumericInput {
 
 // In the order a profile stores them.
 inline constexpr NumericInput kNumericInputs[] = {
-    {"editnorm", 2, "SpinButton1", 1, "Normal", "5", true, 1, 5, &DriftInputs::SpeedNormal,
+    {2, 1, kSpeedNormalKey, "6", 60, 0, 200, "5", true, 1, 5, &DriftInputs::SpeedNormal,
      &ProgramState::NormWerte, "erwartete Strömungsgeschwindigkeit", "Label6", ""},
-    {"editmin", 3, "SpinButton2", 2, "Min", "2", false, 1, 5, &DriftInputs::SpeedMin,
+    {3, 2, kSpeedMinKey, "3", 30, 0, 200, "2", false, 1, 5, &DriftInputs::SpeedMin,
      &ProgramState::MinWerte, "mindeste Strömungsgeschwindigkeit", "Label8", ""},
-    {"editmax", 4, "SpinButton3", 3, "Max", "6", false, 1, 5, &DriftInputs::SpeedMax,
+    {4, 3, kSpeedMaxKey, "7", 70, 0, 200, "6", false, 1, 5, &DriftInputs::SpeedMax,
      &ProgramState::MaxWerte, "maximale Strömungsgeschwindigkeit", "Label9", ""},
-    {"editwo", 1, "SpinButton5", 4, "Von wo", "716,5", false, 1, 1, &DriftInputs::StartPlace,
+    {1, 4, kStartPlaceKey, "716,4", 7164, 0, 10000, "716,5", false, 1, 1, &DriftInputs::StartPlace,
      &ProgramState::WoWerte, "von wo", "Label7", ""},
-    {"Edit1", 5, "SpinButton4", 5, "Offset", "0", false, 0, 1, &DriftInputs::AddedMinutes,
+    {5, 5, kAddedMinutesKey, "0", 0, 0, 200, "0", false, 0, 1, &DriftInputs::AddedMinutes,
      &ProgramState::OffsetWerte, "+ Minuten", "Label11", " min"},
 };
+
+// The row of the input that feeds that member of DriftInputs; no such row fails to build.
+consteval std::size_t NumericInputIndex(std::int32_t DriftInputs::*input) {
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    if (kNumericInputs[i].input == input) return i;
+  }
+  throw "no numeric input feeds this member";
+}
 
 // The row of the edit with that Tag, or of the spin button with that Tag; nullptr for none.
 inline const NumericInput* NumericInputOfTag(int tag) {

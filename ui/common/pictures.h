@@ -11,8 +11,8 @@ class QPainter;
 
 namespace vantrosel {
 
-// A tool-bar picture by its SVG's base name ("door", "printer", "load", "save", "edit"): 16
-// pixels, with variants of 24, 32 and 48 for screens at 150, 200 and 300 %.
+// A tool-bar picture by its SVG's base name ("door", "printer", "load", "save", "edit",
+// "arrival"): 16 pixels, with variants of 24, 32 and 48 for screens at 150, 200 and 300 %.
 QIcon ToolPicture(QLatin1String name);
 
 // The program's icon, at 16, 32, 48, 64, 128 and 256 pixels.

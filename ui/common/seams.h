@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 
 class QPrinter;
@@ -17,6 +18,15 @@ class Clock {
   virtual ~Clock() = default;
   virtual QDateTime Now() const = 0;  // current local date and time
 };
+
+// A clock that only runs forward, for timing: a change of the system time does not move it.
+class MonotonicClock {
+ public:
+  virtual ~MonotonicClock() = default;
+  virtual std::int64_t Milliseconds() const = 0;  // from an arbitrary but fixed origin
+};
+// The system's steady clock, which every window times with unless handed another.
+MonotonicClock& SteadyClock();
 
 class Messages {
  public:
@@ -55,6 +65,7 @@ struct Seams {
   Messages& messages;
   Printing& printing;
   Places& places;
+  MonotonicClock& stopwatch = SteadyClock();
 };
 
 }  // namespace vantrosel

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <chrono>
 
 #include "ui/common/install_location.h"
 #include "ui/common/window_printing.h"
@@ -68,6 +69,18 @@ constexpr const char* kPrintHelp =
 QString MessageBoxTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 QDateTime SystemClock::Now() const { return QDateTime::currentDateTime(); }
+
+std::int64_t SystemMonotonicClock::Milliseconds() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+MonotonicClock& SteadyClock() {
+  // Stateless, so one shared instance is no mutable global.
+  static SystemMonotonicClock clock;
+  return clock;
+}
 
 void SystemMessages::Inform(const QString& text) { ShowWithOk(QMessageBox::NoIcon, text); }
 

@@ -11,6 +11,12 @@ class SystemClock final : public Clock {
   QDateTime Now() const override;
 };
 
+// std::chrono::steady_clock, which the system time never sets.
+class SystemMonotonicClock final : public MonotonicClock {
+ public:
+  std::int64_t Milliseconds() const override;
+};
+
 // Message boxes centred on the screen, titled with the executable's file name.
 class SystemMessages final : public Messages {
  public:

@@ -1,4 +1,4 @@
-#include "ui/Profs/profile_messages.h"
+#include "ui/Sg/profile_messages.h"
 
 namespace vantrosel {
 

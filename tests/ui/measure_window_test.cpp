@@ -1,0 +1,264 @@
+// Measuring the current: the stopwatch on an injected clock, the throws, their summary and
+// taking them over into the main window's three speed fields.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cstdint>
+
+#include "tests/ui/main_window_fixture.h"
+#include "ui/Measure/measure_window.h"
+#include "ui/common/spin_button.h"
+
+namespace vantrosel::main_window_testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class FakeStopwatch final : public MonotonicClock {
+ public:
+  std::int64_t now = 5'000'000;
+  std::int64_t Milliseconds() const override { return now; }
+};
+
+class MeasureWindowTest : public MainWindowTest {
+ protected:
+  // The main window with the stopwatch clock under the test's control, and its measuring
+  // window opened by the tool button.
+  void Open() {
+    form = std::make_unique<TForm1>(state, Seams{clock, messages, printing, places, stopwatch});
+    form->SetProfileDialog(&dialog);
+    ASSERT_EQ(form->findChild<MeasureWindow*>(), nullptr) << "built before it was asked for";
+    Tool("SpeedButton7")->click();
+    window = form->findChild<MeasureWindow*>("MeasureWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+  }
+  template <class T = QWidget>
+  T* Part(const char* name) const {
+    return testing::Child<T>(*window, name);
+  }
+  QPushButton* Watch() const { return Part<QPushButton>("Stoppuhr"); }
+  // One throw: the button pressed at the first mark and again at the second.
+  void Throw(std::int64_t milliseconds) {
+    QTest::keyClick(Watch(), Qt::Key_Space);
+    stopwatch.now += milliseconds;
+    QTest::mouseClick(Watch(), Qt::LeftButton);
+  }
+  void SetDistance(const QString& metres) { Part<QLineEdit>("Strecke")->setText(metres); }
+  Texts Rows() const {
+    Texts rows;
+    const auto* list = Part<QListWidget>("Wuerfe");
+    for (int i = 0; i < list->count(); ++i) {
+      const QString text = list->item(i)->text();
+      EXPECT_EQ(list->item(i)->data(Qt::AccessibleTextRole).toString(), text);
+      rows.push_back(text.toStdString());
+    }
+    return rows;
+  }
+  Texts Summary() const {
+    Texts texts;
+    for (const char* name : {"Langsamste", "Mittel", "Schnellste"}) {
+      const QLabel* label = Part<QLabel>(name);
+      EXPECT_EQ(label->accessibleName(), label->text());
+      texts.push_back(label->text().toStdString());
+    }
+    return texts;
+  }
+  Texts Fields() const {
+    return {Edit("editmin")->text().toStdString(), Edit("editnorm")->text().toStdString(),
+            Edit("editmax")->text().toStdString()};
+  }
+
+  FakeStopwatch stopwatch;
+  MeasureWindow* window = nullptr;
+};
+
+TEST_F(MeasureWindowTest, TheStopwatchRunsFromTheFirstMarkToTheSecondOnTheMonotonicClock) {
+  Open();
+  EXPECT_EQ(window->windowTitle(), "Strömung messen");
+  EXPECT_FALSE(window->isModal());
+  EXPECT_EQ(Watch()->accessibleName(), "Stoppuhr starten");
+  auto* time = Part<QLabel>("Laufzeit");
+  EXPECT_EQ(time->text(), "0,0 s");
+
+  QTest::keyClick(Watch(), Qt::Key_Space);
+  EXPECT_TRUE(window->Running());
+  EXPECT_EQ(Watch()->accessibleName(), "Stoppuhr anhalten");
+  // The display follows the clock by itself, well within a tenth of a second.
+  stopwatch.now += 3456;
+  QTRY_COMPARE_WITH_TIMEOUT(time->text(), QString("3,4 s"), 150);
+  stopwatch.now += 10'899;  // 14,355 s in all
+  QTRY_COMPARE_WITH_TIMEOUT(time->text(), QString("14,3 s"), 150);
+  EXPECT_EQ(time->accessibleName(), "Laufzeit: 14,3 s");
+  // The wall clock jumping back an hour changes nothing.
+  clock.now = clock.now.addSecs(-3600);
+
+  QTest::keyClick(Watch(), Qt::Key_Space);
+  EXPECT_FALSE(window->Running());
+  EXPECT_EQ(Watch()->accessibleName(), "Stoppuhr starten");
+  EXPECT_EQ(Rows(), Texts{"Wurf 1: 14,3 s, 12,5 km/h"});  // 50 m: 12,539 km/h
+  EXPECT_EQ(time->accessibleName(), "Laufzeit: 14,3 s");
+  stopwatch.now += 5000;
+  QTest::qWait(120);
+  EXPECT_EQ(time->text(), "14,3 s");  // a stopped watch stands still
+}
+
+TEST_F(MeasureWindowTest, SeveralThrowsGiveTheSlowestTheMeanAndTheFastestAndOneCanBeRemoved) {
+  Open();
+  EXPECT_EQ(Summary(), (Texts{"Langsamste: –", "Mittel: –", "Schnellste: –"}));
+  EXPECT_FALSE(Part<QPushButton>("Uebernehmen")->isEnabled());
+  Throw(72'000);  // 50 m: 2,5 km/h
+  Throw(62'069);  // 2,8999: 2,9
+  Throw(75'000);  // 2,4
+  EXPECT_EQ(Rows(), (Texts{"Wurf 1: 72,0 s, 2,5 km/h", "Wurf 2: 62,0 s, 2,9 km/h",
+                           "Wurf 3: 75,0 s, 2,4 km/h"}));
+  EXPECT_EQ(Summary(), (Texts{"Langsamste: 2,4 km/h", "Mittel: 2,6 km/h", "Schnellste: 2,9 km/h"}));
+
+  // The Del key on the list removes the selected row; the others keep their numbers.
+  auto* list = Part<QListWidget>("Wuerfe");
+  list->setCurrentRow(1);
+  QTest::keyClick(list, Qt::Key_Delete);
+  EXPECT_EQ(Rows(), (Texts{"Wurf 1: 72,0 s, 2,5 km/h", "Wurf 3: 75,0 s, 2,4 km/h"}));
+  EXPECT_EQ(Summary(), (Texts{"Langsamste: 2,4 km/h", "Mittel: 2,5 km/h",  // 2,45 up
+                              "Schnellste: 2,5 km/h"}));
+  Throw(60'000);
+  EXPECT_EQ(Rows().back(), "Wurf 4: 60,0 s, 3,0 km/h");
+  // The button removes the selection too, down to no row at all.
+  for (int i = 0; i < 3; ++i) {
+    list->setCurrentRow(0);
+    Part<QPushButton>("Entfernen")->click();
+  }
+  EXPECT_EQ(Rows(), Texts{});
+  EXPECT_EQ(Summary(), (Texts{"Langsamste: –", "Mittel: –", "Schnellste: –"}));
+  EXPECT_FALSE(Part<QPushButton>("Uebernehmen")->isEnabled());
+}
+
+TEST_F(MeasureWindowTest, TakingOverWritesTheThreeFieldsAsTypedAndTheResultsFollow) {
+  Open();
+  Paste("Edit1", "60");  // an hour, so that each speed shows as its distance in km
+  Throw(72'000);
+  Throw(62'069);
+  Throw(75'000);
+  Part<QPushButton>("Uebernehmen")->click();
+  EXPECT_EQ(Fields(), (Texts{"2,4", "2,6", "2,9"}));
+  EXPECT_EQ(std::tuple(state.DriftInputs.SpeedMin, state.DriftInputs.SpeedNormal,
+                       state.DriftInputs.SpeedMax),
+            std::tuple(24, 26, 29));
+  EXPECT_EQ(std::tuple(state.MinWerte->Value, state.NormWerte->Value, state.MaxWerte->Value),
+            std::tuple(24, 26, 29));
+  EXPECT_EQ(Results(), (Texts{"1:00", "2,6", "719,1", "2,4", "718,9", "2,9", "719,4"}));
+  EXPECT_EQ(messages.All(), Texts{});
+
+  // With one throw all three get its speed, a whole one without its decimal.
+  {
+    auto* list = Part<QListWidget>("Wuerfe");
+    while (list->count() > 0) {
+      list->setCurrentRow(0);
+      QTest::keyClick(list, Qt::Key_Delete);
+    }
+  }
+  Throw(60'000);
+  Part<QPushButton>("Uebernehmen")->click();
+  EXPECT_EQ(Fields(), (Texts{"3", "3", "3"}));
+  EXPECT_EQ(Results(), (Texts{"1:00", "3,0", "719,5", "3,0", "719,5", "3,0", "719,5"}));
+  // The spin buttons go on from the value taken over.
+  Spin("SpinButton1")->UpHalf()->click();
+  EXPECT_EQ(Edit("editnorm")->text(), "3,5");
+}
+
+TEST_F(MeasureWindowTest, ASpeedAboveTheSpinRangeIsTakenOverAllTheSameAndTheWindowSaysSo) {
+  Open();
+  SetDistance("100");
+  Throw(10'000);  // 36,0 km/h
+  Throw(20'000);  // 18,0 km/h
+  const QString note = Part<QLabel>("Hinweis")->text();
+  EXPECT_TRUE(note.contains("Über dem Bereich")) << note.toStdString();
+  EXPECT_TRUE(note.contains("20,0 km/h")) << note.toStdString();
+  EXPECT_TRUE(note.contains("Mittel") && note.contains("Schnellste")) << note.toStdString();
+  EXPECT_FALSE(note.contains("Langsamste")) << note.toStdString();
+  Part<QPushButton>("Uebernehmen")->click();
+  EXPECT_EQ(Fields(), (Texts{"18", "27", "36"}));
+  EXPECT_EQ(state.DriftInputs.SpeedMax, 360);
+  EXPECT_EQ(messages.All(), Texts{});
+  // As with a typed value, the next step up comes down to the limit.
+  Spin("SpinButton3")->UpHalf()->click();
+  EXPECT_EQ(Edit("editmax")->text(), "20");
+}
+
+TEST_F(MeasureWindowTest, AMalformedDistanceIsRefusedAndThePreviousOneStays) {
+  Open();
+  SetDistance("100");
+  ASSERT_EQ(window->Metres(), 100);
+  for (const char* text : {"0", "1001", "abc", "-5", "2,5", "12 m", "", "99999999999"}) {
+    SCOPED_TRACE(text);
+    messages.informed.clear();
+    SetDistance(text);
+    EXPECT_EQ(messages.informed, Texts{"falscher Wert"});
+    EXPECT_EQ(window->Metres(), 100);
+  }
+  Throw(10'000);  // timed over the 100 m still in force
+  EXPECT_EQ(Rows(), Texts{"Wurf 1: 10,0 s, 36,0 km/h"});
+  for (const auto& [text, metres] : {std::pair{" 1 ", 1}, {"1000", 1000}, {"007", 7}}) {
+    messages.informed.clear();
+    SetDistance(text);
+    EXPECT_EQ(messages.informed, Texts{});
+    EXPECT_EQ(window->Metres(), metres);
+  }
+}
+
+TEST_F(MeasureWindowTest, AThrowOfNoMeasurableTimeAddsNoRow) {
+  Open();
+  Throw(0);
+  EXPECT_EQ(Rows(), Texts{});
+  EXPECT_FALSE(Part<QLabel>("Hinweis")->text().isEmpty());
+  Throw(1);  // a millisecond over 50 m is a speed, if a wild one
+  EXPECT_EQ(Rows(), Texts{"Wurf 1: 0,0 s, 180000,0 km/h"});
+}
+
+TEST_F(MeasureWindowTest, CtrlMOpensItFromAnyFieldEscHidesItAndItKeepsWhatWasMeasured) {
+  form = std::make_unique<TForm1>(state, Seams{clock, messages, printing, places, stopwatch});
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Edit("editnorm")->setFocus();
+  const QString typed = Edit("editnorm")->text();
+  QTest::keyClick(Edit("editnorm"), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(Edit("editnorm")->text(), typed);
+  window = form->findChild<MeasureWindow*>("MeasureWindow");
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_EQ(Tool("SpeedButton7")->toolTip(), "Strömung messen");
+  EXPECT_EQ(Tool("SpeedButton7")->accessibleName(), "Strömung messen");
+  EXPECT_EQ(Tool("SpeedButton7")->geometry(), QRect(216, 0, 25, 25));
+  EXPECT_TRUE(Tool("SpeedButton7")->accessibleDescription().contains("Strg+M"));
+
+  // The whole window by keyboard: the watch has the focus, Tab reaches the rest.
+  EXPECT_EQ(window->focusWidget(), Watch());
+  SetDistance("20");
+  Throw(8000);
+  Texts chain;
+  QWidget* widget = Part("Strecke");
+  do {
+    if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0)
+      chain.push_back(widget->objectName().toStdString());
+    widget = widget->nextInFocusChain();
+  } while (widget != Part("Strecke") && chain.size() < 20);
+  EXPECT_EQ(chain, (Texts{"Strecke", "Stoppuhr", "Wuerfe", "Entfernen", "Uebernehmen"}));
+
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  Tool("SpeedButton7")->click();
+  EXPECT_EQ(form->findChild<MeasureWindow*>("MeasureWindow"), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Part<QLineEdit>("Strecke")->text(), "20");
+  EXPECT_EQ(Rows(), Texts{"Wurf 1: 8,0 s, 9,0 km/h"});
+}
+
+}  // namespace
+}  // namespace vantrosel::main_window_testing
