@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -87,6 +89,38 @@ std::size_t NameMax(const std::filesystem::path& directory) {
   return max > 0 ? static_cast<std::size_t>(max) : 255;
 }
 
+// Copies every extended attribute of the file at `from` onto `to`: 0, or the system's error.
+int CopyExtendedAttributes(const std::filesystem::path& from, int to) {
+  std::string names;
+  for (;;) {
+    const ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
+    if (size < 0) return errno == ENOTSUP ? 0 : errno;
+    if (size == 0) return 0;
+    names.resize(static_cast<std::size_t>(size));
+    const ssize_t got = ::llistxattr(from.c_str(), names.data(), names.size());
+    if (got >= 0) {
+      names.resize(static_cast<std::size_t>(got));
+      break;
+    }
+    if (errno != ERANGE) return errno;  // ERANGE: the list grew meanwhile
+  }
+  std::string value;
+  for (std::size_t at = 0; at < names.size();) {
+    const char* name = names.c_str() + at;
+    at += std::strlen(name) + 1;
+    ssize_t size = ::lgetxattr(from.c_str(), name, nullptr, 0);
+    if (size < 0) {
+      if (errno == ENODATA) continue;  // removed meanwhile
+      return errno;
+    }
+    value.resize(static_cast<std::size_t>(size));
+    size = ::lgetxattr(from.c_str(), name, value.data(), value.size());
+    if (size < 0) return errno;
+    if (::fsetxattr(to, name, value.data(), static_cast<std::size_t>(size), 0) != 0) return errno;
+  }
+  return 0;
+}
+
 std::filesystem::path DirectoryOf(const std::filesystem::path& target) {
   std::filesystem::path directory = target.parent_path();
   return directory.empty() ? std::filesystem::path(".") : directory;
@@ -158,6 +192,8 @@ WriteOutcome MayReplace(const std::filesystem::path& target) {
   // access() says yes to root for any file; the permission bits say what the owner meant.
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Failed(EACCES);
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Failed(errno);
+  if (info.st_nlink > 1) return Failed(WriteFailure::kHardLinked);
+  if (info.st_uid != ::geteuid() && ::geteuid() != 0) return Failed(WriteFailure::kOtherOwner);
   return {};
 }
 
@@ -266,6 +302,7 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
   const int fd = CreateTemporary(target, temporary, error);
   if (fd < 0) return Failed(error);
   FileDescriptor file(fd);
+  bool attributesLost = false;
   if (existed) {
     // Owner before mode: a change of owner clears the set-id bits. Only root may give a file
     // away; anyone else keeps at least the group, where they belong to it.
@@ -276,6 +313,12 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
       }
     }
     if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    // After the mode: an ACL carries the group bits as its mask and must win.
+    if (error == 0 && CopyExtendedAttributes(target, fd) != 0) attributesLost = true;
+  }
+  if (attributesLost) {
+    ::unlink(temporary.c_str());
+    return Failed(WriteFailure::kAttributesLost);
   }
   if (error == 0) error = FillTemporary(fd, temporary, produce);
   if (!file.Close() && error == 0) error = errno;

@@ -38,6 +38,9 @@ enum class WriteFailure {
                     // (POSIX: EACCES, EPERM, EROFS; Windows: ERROR_ACCESS_DENIED, ...)
   kLocked,          // another process held the lock for longer than the patience allowed
   kUnreadable,      // the file exists but cannot be read, so its content could not be kept
+  kHardLinked,      // the file has further names, which a replacement would leave behind
+  kOtherOwner,      // the file is another user's, and only root could give the new one to them
+  kAttributesLost,  // its ACL or another extended attribute could not go onto the new file
   kSystem,          // anything else; `systemText` holds the system's own message
 };
 
@@ -65,8 +68,10 @@ WriteOutcome ResolveReplacedFile(const std::filesystem::path& path, std::filesys
 
 // Whether `target` may be replaced: it does not exist, or it is a regular file that is not
 // read-only. POSIX: read-only means no write permission bit at all, so that it holds for root
-// too, and the mode and owner must be readable. Windows: the read-only attribute, for
-// administrators too, and the file must open for writing.
+// too, and the mode and owner must be readable; a file of further names (hard links) is not
+// replaced, as the others would keep the old content, nor another user's file by anyone but
+// root, as the new file could not be given back to that user. Windows: the read-only
+// attribute, for administrators too, and the file must open for writing.
 WriteOutcome MayReplace(const std::filesystem::path& target);
 
 // Removes the temporaries that writes of `target` left behind when they were killed before
@@ -77,10 +82,11 @@ void RemoveStaleTemporaries(const std::filesystem::path& target);
 
 // Writes what `produce` hands its sink to a new file in the same directory, flushes it to
 // disk and renames it over `target`. The new file keeps what the old one had: on POSIX its
-// mode, owner and group; on Windows its hidden, system, archive and not-indexed attributes and
-// its name's case as it stands on disk. `target` is what ResolveReplacedFile gave: a link found
-// there now is replaced, not followed. The temporary's name fits wherever the file's own name
-// fits. On failure the old file is untouched.
+// mode, owner, group and extended attributes (a POSIX ACL among them); on Windows its hidden,
+// system, archive and not-indexed attributes and its name's case as it stands on disk.
+// `target` is what ResolveReplacedFile gave: a link found there now is replaced, not
+// followed. The temporary's name fits wherever the file's own name fits. On failure the old
+// file is untouched.
 WriteOutcome ReplaceFile(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& produce);
 

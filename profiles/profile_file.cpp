@@ -45,6 +45,21 @@ ProfileWriteError WriteError(const std::string& fileName, const WriteOutcome& ou
     case WriteFailure::kUnreadable:
       cause = "Die Datei lässt sich nicht lesen.";
       break;
+    case WriteFailure::kHardLinked:
+      cause =
+          "Die Datei hat weitere Namen (harte Verknüpfungen); ersetzt würde nur dieser eine, "
+          "die anderen behielten den alten Inhalt.";
+      break;
+    case WriteFailure::kOtherOwner:
+      cause =
+          "Die Datei gehört einem anderen Benutzer; ersetzt gehörte sie Ihnen, und er könnte "
+          "sie nicht mehr lesen.";
+      break;
+    case WriteFailure::kAttributesLost:
+      cause =
+          "Die Zugriffsrechte (ACL) oder erweiterten Attribute der Datei lassen sich nicht "
+          "übernehmen.";
+      break;
     case WriteFailure::kSystem:
       cause = outcome.systemText;
       if (!cause.empty() && cause.back() != '.') cause += '.';
@@ -62,16 +77,85 @@ bool BreaksLines(std::string_view text) {
   return false;
 }
 
-// The file's text as it stands now; empty when it cannot be read.
+// The file's text as it stands now; empty when it cannot be read. A UTF-16 LE file is read
+// as the UTF-8 file it equals and written back as UTF-16 LE; a form that cannot be read counts
+// as a file that cannot be read, so that it is reported and never written.
 struct LoadedText {
   FileBytes bytes;
   ReadStatus status = ReadStatus::kMissing;
   IniText text;
+  bool utf16 = false;
 
   explicit LoadedText(const std::filesystem::path& path) : status(ReadWholeFile(path, bytes)) {
-    if (status == ReadStatus::kRead) text = PrepareIniText(bytes.data.get(), bytes.size);
+    if (status != ReadStatus::kRead) return;
+    switch (FileFormOf(std::string_view(bytes.data.get(), bytes.size))) {
+      case FileForm::kBytes:
+        break;
+      case FileForm::kUtf16Le:
+        if (!TakeUtf16()) return;
+        break;
+      case FileForm::kUnknown:
+        Fail();
+        return;
+    }
+    text = PrepareIniText(bytes.data.get(), bytes.size);
+    // Written back without its NUL bytes, such a file would begin with a mark of another form.
+    if (!utf16 && FileFormOf(std::string_view(bytes.data.get(), bytes.size)) != FileForm::kBytes) {
+      text = IniText{};
+      Fail();
+    }
+  }
+
+ private:
+  bool TakeUtf16() {
+    std::string utf8;
+    if (!Utf16LeToUtf8(std::string_view(bytes.data.get(), bytes.size).substr(2), utf8)) {
+      Fail();
+      return false;
+    }
+    bytes.data = std::make_unique_for_overwrite<char[]>(utf8.size());
+    utf8.copy(bytes.data.get(), utf8.size());
+    bytes.size = utf8.size();
+    utf16 = true;
+    return true;
+  }
+  void Fail() {
+    status = ReadStatus::kFailed;
+    bytes = FileBytes{};
   }
 };
+
+// Passes what the document writes on as UTF-16 LE.
+class Utf16LeSink final : public ByteSink {
+ public:
+  explicit Utf16LeSink(ByteSink& file) : file_(file) {}
+  void Append(std::string_view bytes) override {
+    converted_.clear();
+    AppendUtf8AsUtf16Le(converted_, bytes, pending_);
+    file_.Append(converted_);
+  }
+  // A character cut off at the very end (never made here) goes out as "?".
+  void Finish() {
+    if (!pending_.empty()) file_.Append(std::string_view("?\0", 2));
+    pending_.clear();
+  }
+
+ private:
+  ByteSink& file_;
+  std::string converted_;
+  std::string pending_;
+};
+
+// The document in the form the file had: UTF-16 LE stays UTF-16 LE.
+void WriteDocument(const IniDocument& document, bool utf16, ByteSink& sink) {
+  if (!utf16) {
+    document.WriteTo(sink);
+    return;
+  }
+  Utf16LeSink converting(sink);
+  document.WriteTo(converting);
+  converting.Finish();
+}
 
 // Text the file cannot hold is refused, never stored changed; the cause goes on the error's
 // second line, under the first line every write failure has.
@@ -252,7 +336,7 @@ void ProfileFile::Edit(const std::function<void(ProfileEdit&)>& changes) {
   }
   RemoveStaleTemporaries(target);
   if (const WriteOutcome replaced =
-          ReplaceFile(target, [&](ByteSink& sink) { document.WriteTo(sink); });
+          ReplaceFile(target, [&](ByteSink& sink) { WriteDocument(document, loaded.utf16, sink); });
       !replaced) {
     throw WriteError(fileName_, replaced);
   }

@@ -95,6 +95,82 @@ std::string EncodeFileText(std::string_view utf8, FileEncoding encoding) {
   return out;
 }
 
+FileForm FileFormOf(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF\xEF\xBB\xBF")) return FileForm::kUnknown;
+  if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4))) return FileForm::kUnknown;
+  if (bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) return FileForm::kUnknown;
+  if (bytes.starts_with("\xFE\xFF")) return FileForm::kUnknown;
+  if (bytes.starts_with("\xFF\xFE")) return FileForm::kUtf16Le;
+  return FileForm::kBytes;
+}
+
+bool Utf16LeToUtf8(std::string_view bytes, std::string& utf8) {
+  if (bytes.size() % 2 != 0) return false;
+  utf8.assign("\xEF\xBB\xBF");
+  utf8.reserve(bytes.size() / 2 * 3 + 3);
+  const auto unit = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                 static_cast<unsigned char>(bytes[i + 1]) << 8);
+  };
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    char32_t code = unit(i);
+    if (code >= 0xDC00 && code <= 0xDFFF) return false;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      if (i + 2 >= bytes.size()) return false;
+      const char32_t low = unit(i + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    // A mark right after the file's own is a second one.
+    if (code == 0xFEFF && i == 0) return false;
+    AppendUtf8(utf8, code);
+  }
+  return true;
+}
+
+void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8, std::string& pending) {
+  const auto put = [&](char32_t unit) {
+    out += static_cast<char>(unit & 0xFF);
+    out += static_cast<char>(unit >> 8);
+  };
+  std::string joined;
+  if (!pending.empty()) {
+    joined = pending;
+    joined.append(utf8);
+    pending.clear();
+    utf8 = joined;
+  }
+  out.reserve(out.size() + utf8.size() * 2);
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      put(byte);
+      ++i;
+      continue;
+    }
+    const Utf8Character c = DecodeUtf8At(utf8, i);
+    if (!c.valid) {
+      // The start of a character the next piece completes.
+      const std::size_t expected = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+      if (expected > 1 && utf8.size() - i < expected) {
+        pending.assign(utf8.substr(i));
+        return;
+      }
+      put('?');
+      ++i;
+      continue;
+    }
+    if (c.code < 0x10000) {
+      put(c.code);
+    } else {
+      put(0xD800 + ((c.code - 0x10000) >> 10));
+      put(0xDC00 + ((c.code - 0x10000) & 0x3FF));
+    }
+    i += c.length;
+  }
+}
+
 char32_t FoldLetterCase(char32_t code) {
   // The byte table speaks Windows-1252; U+0080-U+009F are control characters, not letters.
   if (code >= 0x80 && code < 0xA0) return code;

@@ -29,6 +29,22 @@ std::string DecodeFileText(std::string_view bytes, FileEncoding encoding);
 // becomes "?".
 std::string EncodeFileText(std::string_view utf8, FileEncoding encoding);
 
+// How a file's first bytes say its text is stored, before any reading of lines.
+enum class FileForm {
+  kBytes,    // Windows-1252, or UTF-8 after one UTF-8 byte-order mark
+  kUtf16Le,  // UTF-16 LE after the mark FF FE, as Windows Notepad saves "Unicode"
+  kUnknown,  // a form that cannot be read: UTF-16 BE, UTF-32, a second byte-order mark
+};
+FileForm FileFormOf(std::string_view bytes);
+
+// UTF-16 LE text after its mark to UTF-8, with the UTF-8 byte-order mark in front so that it
+// reads as a UTF-8 file. False, with `utf8` unspecified, for an odd number of bytes, an
+// unpaired surrogate or a second mark: such a file is not read rather than read wrongly.
+bool Utf16LeToUtf8(std::string_view bytes, std::string& utf8);
+// Appends the UTF-8 text as UTF-16 LE; the UTF-8 mark becomes FF FE. `pending` carries the
+// start of a character split between two calls; a byte of invalid UTF-8 becomes "?".
+void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8, std::string& pending);
+
 // Lower case of A-Z and of the letters Windows-1252 holds in both cases; others unchanged.
 char32_t FoldLetterCase(char32_t code);
 

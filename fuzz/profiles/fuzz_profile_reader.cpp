@@ -145,7 +145,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto path = WorkDirectory() / "fuzz.INI";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   ProfileFile file(path.string(), "");
-  const std::vector<Section> sections = ReadPlainly(bytes);
+  // A UTF-16 LE file reads as the UTF-8 file it equals; a form that cannot be read gives
+  // only defaults and is never written.
+  std::string text = bytes;
+  bool readable = FileFormOf(bytes) != FileForm::kUnknown;
+  if (readable && FileFormOf(bytes) == FileForm::kUtf16Le) {
+    readable = Utf16LeToUtf8(std::string_view(bytes).substr(2), text);
+  } else if (readable) {
+    std::string kept = bytes;
+    std::erase(kept, '\0');
+    readable = FileFormOf(kept) == FileForm::kBytes;
+  }
+  std::vector<std::string> listed;
+  Check(file.TryListKeys("Profile", listed) == readable);
+  if (!readable) {
+    Check(file.ReadValue("Profile", "Default", kSentinel) == kSentinel);
+    bool refused = false;
+    try {
+      file.WriteValue("Fuzz", "k", "1");
+    } catch (const ProfileWriteError&) {
+      refused = true;
+    }
+    Check(refused);
+    std::filesystem::remove(path);
+    return 0;
+  }
+  const std::vector<Section> sections = ReadPlainly(text);
   CheckAgrees(file, sections, {});
   Check(file.ReadValue("", "k", kSentinel) == kSentinel);
 

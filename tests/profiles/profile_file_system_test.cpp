@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -150,6 +152,106 @@ TEST(ProfileFileKeeping, ARootWriteKeepsOwnerGroupAndModeOfAUsersFile) {
   EXPECT_EQ(after.st_gid, nobody->pw_gid);
   EXPECT_EQ(after.st_mode & 07777, 0640u);
   EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "6");
+}
+
+// Two names of one file: replacing one would leave the other with the old profiles, and two
+// copies saving through their own names would each keep only their own.
+TEST(ProfileFileKeeping, AFileOfFurtherNamesIsRefusedAndStaysOneFile) {
+  TempProfileDir dir;
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  WriteFile(dir / "a/v.INI", kSaved);
+  std::filesystem::create_hard_link(dir / "a/v.INI", dir / "b/v.INI");
+  for (const char* name : {"a/v.INI", "b/v.INI"}) {
+    ProfileFile file((dir / name).string(), "");
+    EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }),
+              "Kann nicht nach " + (dir / name).string() +
+                  " schreiben\nDie Datei hat weitere Namen (harte Verknüpfungen); ersetzt würde "
+                  "nur dieser eine, die anderen behielten den alten Inhalt.");
+  }
+  EXPECT_EQ(std::filesystem::hard_link_count(dir / "a/v.INI"), 2u);
+  EXPECT_EQ(ReadFile(dir / "a/v.INI"), kSaved);
+  EXPECT_EQ(Names(dir / "a"), (std::set<std::string>{"v.INI"}));
+  // With one name left it is written as ever.
+  std::filesystem::remove(dir / "b/v.INI");
+  ProfileFile file((dir / "a/v.INI").string(), "");
+  EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }), "<no error>");
+  EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "6");
+}
+
+// An ACL that gives a named user access, and an attribute of the user's own: both stay.
+TEST(ProfileFileKeeping, AWriteKeepsTheAclAndTheExtendedAttributes) {
+  TempProfileDir dir;
+  WriteFile(dir / "v.INI", kSaved);
+  const std::filesystem::path path = dir / "v.INI";
+  const std::string note = "Wache Rhein";
+  if (::setxattr(path.c_str(), "user.vantrosel.note", note.data(), note.size(), 0) != 0) {
+    GTEST_SKIP() << "no extended attributes here";
+  }
+  // The kernel's ACL form: version 2, then (tag, permissions, id) sorted by tag: the owner
+  // rw, user 65534 rw, the group r, the mask rw, others nothing.
+  std::string acl;
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) acl += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put(2, 4);
+  for (const auto& [tag, perm, id] : {std::tuple{0x01u, 6u, 0xFFFFFFFFu},
+                                      {0x02u, 6u, 65534u},
+                                      {0x04u, 4u, 0xFFFFFFFFu},
+                                      {0x10u, 6u, 0xFFFFFFFFu},
+                                      {0x20u, 0u, 0xFFFFFFFFu}}) {
+    put(tag, 2);
+    put(perm, 2);
+    put(id, 4);
+  }
+  if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+    GTEST_SKIP() << "no ACLs here";
+  }
+  const auto attribute = [&](const char* name) {
+    std::string value(256, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+    value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return value;
+  };
+  const std::string aclBefore = attribute("system.posix_acl_access");
+  ASSERT_FALSE(aclBefore.empty());
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  ProfileFile file("v.INI", dir.Path());
+  file.WriteValue("Default", "Normal", "6");
+  EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "6");
+  EXPECT_EQ(attribute("user.vantrosel.note"), note);
+  EXPECT_EQ(attribute("system.posix_acl_access"), aclBefore);
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+}
+
+// A shared file saved by someone other than its owner would become theirs, and the owner
+// could be locked out of it: only root can give the new file back, anyone else is refused.
+TEST(ProfileFileKeeping, AnotherUsersFileIsRefusedUnlessTheSaverIsRoot) {
+  const passwd* nobody = Nobody();
+  if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+  TempProfileDir dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+  WriteFile(dir / "v.INI", kSaved);
+  ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0666), 0);
+  const std::optional<std::string> message = RunInChild(
+      [&] {
+        ProfileFile file("v.INI", dir.Path());
+        return ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); });
+      },
+      true);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message,
+            "Kann nicht nach v.INI schreiben\nDie Datei gehört einem anderen Benutzer; ersetzt "
+            "gehörte sie Ihnen, und er könnte sie nicht mehr lesen.");
+  struct stat after {};
+  ASSERT_EQ(::stat((dir / "v.INI").c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, 0u);
+  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
+  EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"v.INI"}));
 }
 
 // Whatever name the folder takes can be written, up to the longest (255 bytes), and leaves

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "profiles/profile_file.h"
 #include "tests/profiles/temp_profile_dir.h"
 
@@ -243,6 +244,92 @@ TEST(ProfileFileUtf8File, IsReadAndWrittenAsUtf8) {
   EXPECT_EQ(file.ReadValue("WÖRTH", "Ort", ""), "Łódź");
   file.WriteValue("Wörth", "Fluss", "Oder – Odra");
   EXPECT_EQ(testing::ReadFile(dir / "v.INI"), bom + "[Wörth]\nOrt=Łódź\nFluss=Oder – Odra\n");
+}
+
+// UTF-8 text as Windows Notepad saves "Unicode": the mark FF FE, then UTF-16 LE.
+std::string Utf16Le(std::string_view utf8, bool mark = true) {
+  std::string bytes = mark ? "\xFF\xFE" : "";
+  const auto unit = [&](char32_t u) {
+    bytes += static_cast<char>(u & 0xFF);
+    bytes += static_cast<char>(u >> 8);
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Character c = DecodeUtf8At(utf8, i);
+    if (c.code >= 0x10000) {
+      unit(0xD800 + ((c.code - 0x10000) >> 10));
+      unit(0xDC00 + ((c.code - 0x10000) & 0x3FF));
+    } else {
+      unit(c.code);
+    }
+    i += c.length;
+  }
+  return bytes;
+}
+
+TEST(ProfileFileUtf16File, IsReadAndKeptAsUtf16WithItsMarkAndCrLf) {
+  TempProfileDir dir;
+  const std::string before = "[Profile]\r\nDefault=1\r\nWörth=1\r\n\r\n[Wörth]\r\nNormal=4,5\r\n";
+  WriteFile(dir / "v.INI", Utf16Le(before));
+  ProfileFile file("v.INI", dir.Path());
+  std::vector<std::string> names;
+  EXPECT_TRUE(file.TryListKeys("Profile", names));
+  EXPECT_EQ(names, (std::vector<std::string>{"Default", "Wörth"}));
+  EXPECT_EQ(file.ReadValue("WÖRTH", "Normal", ""), "4,5");
+  // It holds every character, those beyond the first 65 536 too.
+  EXPECT_EQ(file.Encoding(), FileEncoding::kUtf8);
+  file.Edit([](ProfileEdit& edit) {
+    edit.WriteValue("Wörth", "Ort", "Łódź 🛶");
+    edit.WriteValue("Profile", "Ω", "1");
+    edit.WriteValue("Ω", "Normal", "3");
+  });
+  EXPECT_EQ(testing::ReadFile(dir / "v.INI"),
+            Utf16Le("[Profile]\r\nDefault=1\r\nWörth=1\r\nΩ=1\r\n\r\n[Wörth]\r\nNormal=4,5\r\n"
+                    "Ort=Łódź 🛶\r\n\r\n[Ω]\r\nNormal=3\r\n"));
+  EXPECT_EQ(file.ReadValue("wörth", "ort", ""), "Łódź 🛶");
+  // A new file is no UTF-16 one.
+  ProfileFile fresh("new.INI", dir.Path());
+  fresh.WriteValue("A", "k", "1");
+  EXPECT_EQ(testing::ReadFile(dir / "new.INI"), "[A]\r\nk=1\r\n");
+}
+
+// Forms the reading rules cannot take apart: reading them as bytes would list nothing, and
+// the next save would bury the profiles under text nobody can read.
+TEST(ProfileFileUnknownForm, IsReportedAsUnreadableAndNeverWritten) {
+  const std::string text = "[Profile]\r\nDefault=1\r\nRhein=1\r\n";
+  std::string utf16be = "\xFE\xFF";
+  for (const char c : text) utf16be += std::string{'\0', c};
+  std::string utf32le = std::string("\xFF\xFE\0\0", 4);
+  for (const char c : text) utf32le += std::string{c, '\0', '\0', '\0'};
+  std::string utf32be = std::string("\0\0\xFE\xFF", 4);
+  for (const char c : text) utf32be += std::string{'\0', '\0', '\0', c};
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-16 BE", utf16be},
+      {"UTF-32 LE", utf32le},
+      {"UTF-32 BE", utf32be},
+      {"two UTF-8 marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + text},
+      // Written back without its NUL, the file would begin with a UTF-16 BE mark.
+      {"a mark behind a NUL byte", std::string("\0\xFE\xFF", 3) + text},
+      {"two UTF-16 marks", Utf16Le("\xEF\xBB\xBF" + text)},
+      {"UTF-16 LE of an odd length", Utf16Le(text) + "x"},
+      {"UTF-16 LE with an unpaired surrogate", Utf16Le(text) + std::string("\x00\xD8", 2)},
+      {"UTF-16 LE with a lone low surrogate",
+       Utf16Le("[A]\r\n") + std::string("\x00\xDC", 2) + Utf16Le(text, false)},
+  };
+  for (const auto& c : cases) {
+    TempProfileDir dir;
+    WriteFile(dir / "v.INI", c.bytes);
+    ProfileFile file("v.INI", dir.Path());
+    std::vector<std::string> names;
+    EXPECT_FALSE(file.TryListKeys("Profile", names)) << c.what;
+    EXPECT_TRUE(names.empty()) << c.what;
+    EXPECT_EQ(testing::ErrorOf([&] { file.WriteValue("Profile", "Lahn", "1"); }),
+              "Kann nicht nach v.INI schreiben\nDie Datei lässt sich nicht lesen.")
+        << c.what;
+    EXPECT_EQ(testing::ReadFile(dir / "v.INI"), c.bytes) << c.what;
+  }
 }
 
 }  // namespace

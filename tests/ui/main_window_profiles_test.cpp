@@ -276,7 +276,7 @@ struct Failure {
   const char* name;
 };
 
-// The second fails only at the profile's section, after the index has been rewritten.
+// The second would fail only at the profile's section, after the index has been rewritten.
 const Failure kFailures[] = {{"AReadOnlyFile", true, "Mosel"},
                              {"ASectionNameTheFileCannotHold", false, "Mosel]x"}};
 
@@ -303,10 +303,13 @@ TEST_P(FailedSave, AFailedSaveShowsTheErrorAndLeavesTheFileByteForByte) {
   Paste("editnorm", "9");
   SaveAsNew(f.name);
   Click("SpeedButton3");
-  // A refused name has no cause of its own; the read-only file says why.
-  const std::string cause = f.readOnly ? "\nDie Datei oder ihr Ordner ist schreibgeschützt." : "";
+  // Each says why: the read-only file, or the name its section could not hold.
   EXPECT_EQ(messages.errors,
-            Texts{"Kann nicht nach " + places.BesideFile().string() + " schreiben." + cause});
+            Texts{f.readOnly ? "Kann nicht nach " + places.BesideFile().string() +
+                                   " schreiben.\nDie Datei oder ihr Ordner ist schreibgeschützt."
+                             : "Der Profilname „Mosel]x“ enthält eine schließende eckige Klammer "
+                               "„]“, die die Profildatei in einem Profilnamen nicht speichern "
+                               "kann. Das Profil wurde nicht gespeichert."});
   EXPECT_EQ(ReadFile(places.BesideFile()), before);
   EXPECT_TRUE(state.ProfileNames.empty());
   // The window goes on as before.

@@ -2,8 +2,10 @@
 // profile dialog and the viewer, and the profile file beside the executable.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -666,6 +668,134 @@ TEST_F(ProfileFlows, AFileThatCannotBeReadIsReportedAndStaysAsItIs) {
   EXPECT_EQ(messages.errors[1].substr(0, refused.size()), refused);
   EXPECT_TRUE(std::filesystem::is_directory(places.BesideFile()));
   EXPECT_TRUE(std::filesystem::is_empty(places.BesideFile()));
+}
+
+// After the report that the file cannot be read, the load button must not put the built-in
+// numbers in place of what the crew typed.
+class UnreadableFileLoad : public ProfileFlows, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnreadableFileLoad, ChangesNothing) {
+  if (GetParam()) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no named pipes in the file system";
+#else
+    ASSERT_EQ(::mkfifo(places.BesideFile().c_str(), 0644), 0);
+#endif
+  } else {
+    std::filesystem::create_directories(places.BesideFile());
+  }
+  Start();
+  Type("editnorm", "8,5");
+  Type("editwo", "650,2");
+  messages.errors.clear();
+  messages.informed.clear();
+  ClickToolWithoutDialog("SpeedButton4");
+  ASSERT_EQ(messages.errors.size(), 1u);
+  EXPECT_NE(messages.errors[0].find("lässt sich nicht lesen"), std::string::npos);
+  EXPECT_TRUE(messages.informed.empty());
+  EXPECT_EQ(Edit("editnorm")->text(), "8,5");
+  EXPECT_EQ(Edit("editwo")->text(), "650,2");
+  EXPECT_EQ(state.NormWerte->Value, 85);
+  EXPECT_EQ(state.WoWerte->Value, 6502);
+  EXPECT_EQ(state.DriftInputs.SpeedNormal, 85);
+  EXPECT_EQ(state.DriftInputs.StartPlace, 6502);
+  EXPECT_EQ(Caption(), "aktuelles Profil");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableFileLoad, ::testing::Bool(),
+                         [](const auto& row) { return row.param ? "NamedPipe" : "Directory"; });
+
+// Another copy deletes Rhein while this one's load dialog is open: its built-in numbers must
+// not appear under Rhein's name. A name the file still lists without a section loads them.
+TEST_F(ProfileFlows, AProfileDeletedWhileTheLoadDialogWasOpenIsNotLoaded) {
+  const std::string listed = "[Profile]\nDefault=1\nRhein=1\nBare=1\n\n";
+  testing::WriteFile(places.BesideFile(), listed + kRheinSection);
+  Start();
+  Type("editnorm", "8,5");
+  ClickTool("SpeedButton4", [&] {
+    testing::WriteFile(places.BesideFile(), "[Profile]\nDefault=1\nBare=1\n");
+    ClickEntry(*form2->ListBox1(), "Rhein");
+    Button(*form2, "Button1")->click();
+  });
+  EXPECT_EQ(messages.errors, (Names{"Das Profil „Rhein“ ist nicht mehr vorhanden."}));
+  EXPECT_EQ(Edit("editnorm")->text(), "8,5");
+  EXPECT_EQ(state.NormWerte->Value, 85);
+  EXPECT_EQ(Caption(), "aktuelles Profil");
+  messages.errors.clear();
+  Load("Bare");
+  EXPECT_TRUE(messages.errors.empty());
+  EXPECT_EQ(Edit("editnorm")->text(), "5");
+  EXPECT_TRUE(Caption().startsWith("Profil \"Bare\" vom ")) << Caption().toStdString();
+}
+
+// A copied spreadsheet cell ends in a line break; an input method can commit one too. The
+// box names the field and the cause, and nothing is written.
+TEST_F(ProfileFlows, ALineBreakInAFieldIsRefusedNamingTheField) {
+  const std::string before = "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection;
+  testing::WriteFile(places.BesideFile(), before);
+  Start();
+  QLineEdit* editwo = Edit("editwo");
+  editwo->setFocus();
+  editwo->selectAll();
+  QInputMethodEvent commit;
+  commit.setCommitString("716,4\n");
+  QCoreApplication::sendEvent(editwo, &commit);
+  ASSERT_EQ(editwo->text(), "716,4\n");
+  SaveOver("Rhein");
+  EXPECT_EQ(messages.errors,
+            (Names{"Das Feld „von wo“ enthält einen Zeilenumbruch oder ein Nullzeichen, das die "
+                   "Profildatei nicht speichern kann. Das Profil wurde nicht gespeichert."}));
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), before);
+}
+
+// An old hand-edited index lists "Boot]2": its section could never be read back under that
+// name, so saving over it and deleting it are refused, saying which name and why.
+TEST_F(ProfileFlows, AListedNameWithAClosingBracketIsRefusedByName) {
+  const std::string before = "[Profile]\nDefault=1\nBoot]2=1\n\n[Boot]2]\nNormal=4\n";
+  testing::WriteFile(places.BesideFile(), before);
+  Start();
+  SaveOver("Boot]2");
+  ClickTool("SpeedButton5", [&] {
+    ClickEntry(*form2->ListBox1(), "Boot]2");
+    Button(*form2, "Button4")->click();
+    EXPECT_EQ(Entries(*form2->ListBox1()), (Names{"Boot]2", "Default"}));
+    Button(*form2, "Button1")->click();
+  });
+  const std::string why =
+      "Der Profilname „Boot]2“ enthält eine schließende eckige Klammer „]“, die die "
+      "Profildatei in einem Profilnamen nicht speichern kann.";
+  EXPECT_EQ(messages.errors, (Names{why + " Das Profil wurde nicht gespeichert.",
+                                    why + " Das Profil wurde nicht gelöscht."}));
+  EXPECT_EQ(testing::ReadFile(places.BesideFile()), before);
+}
+
+// The explicit change handlers after a load run for the expected, the maximum, then the
+// minimum speed. Seen from the box of the invalid minimum: the two before it have run.
+TEST_F(ProfileFlows, AfterALoadTheChangeHandlersRunNormMaxMinWoEdit1) {
+  testing::WriteFile(places.BesideFile(),
+                     "[Default]\nNormal=6,5\nMin=y\nMax=7\nVon wo=700\nOffset=z\n");
+  std::vector<bool> ranBeforeMin;
+  int boxes = 0;
+  constexpr std::int32_t kStale = -7;
+  messages.whileShown = [&](const std::string& text) {
+    if (text != "falscher Wert") return;
+    // Each load gives four boxes: the loader's for Min and Offset, then the handlers'.
+    ++boxes;
+    if (boxes % 4 == 2) {
+      state.DriftInputs.SpeedNormal = kStale;
+      state.DriftInputs.SpeedMax = kStale;
+    } else if (boxes % 4 == 3) {
+      ranBeforeMin.push_back(state.DriftInputs.SpeedNormal == 65 &&
+                             state.DriftInputs.SpeedMax == 70);
+    }
+  };
+  Start();
+  // So that the loader sets both texts again and shows its two boxes.
+  Type("editmin", "2");
+  Type("Edit1", "0");
+  ClickToolWithoutDialog("SpeedButton4");
+  EXPECT_EQ(boxes, 8);
+  EXPECT_EQ(ranBeforeMin, (std::vector<bool>{true, true})) << "at start-up, after the button";
 }
 
 // The save's error box keeps the error's first line with its full stop, as it always was, and

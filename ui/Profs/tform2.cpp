@@ -15,6 +15,7 @@
 #include "profiles/profile_words.h"
 #include "profiles/text_encoding.h"
 #include "ui/Profs/delete_profile.h"
+#include "ui/Sg/profile_messages.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
@@ -309,6 +310,12 @@ void TForm2::Button4Click() {
   if (state_.ChosenProfileName == kDefaultProfile) {
     seams_.messages.Inform("Standard kann nicht gelöscht werden");
     state_.ChosenProfileName.clear();
+    return;
+  }
+  // Its section could never be found under that name: say so rather than fail unexplained.
+  if (state_.ChosenProfileName.find(']') != std::string::npos) {
+    seams_.messages.Error(QString::fromStdString(
+        UnstorableSectionNameText(state_.ChosenProfileName) + " Das Profil wurde nicht gelöscht."));
     return;
   }
   if (DeleteProfile(state_.ChosenProfileName, state_, seams_.places)) RefillListBox();

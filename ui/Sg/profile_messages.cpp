@@ -33,4 +33,21 @@ std::string UnstorableNameText(std::string_view character) {
          "“, das die Profildatei nicht speichern kann. Das Profil wurde nicht gespeichert.";
 }
 
+std::string LineBreakInFieldText(std::string_view field) {
+  return "Das Feld „" + std::string(field) +
+         "“ enthält einen Zeilenumbruch oder ein Nullzeichen, das die Profildatei nicht speichern "
+         "kann. Das Profil "
+         "wurde nicht gespeichert.";
+}
+
+std::string UnstorableSectionNameText(std::string_view name) {
+  return "Der Profilname „" + std::string(name) +
+         "“ enthält eine schließende eckige Klammer „]“, die die Profildatei in einem "
+         "Profilnamen nicht speichern kann.";
+}
+
+std::string GoneMeanwhileText(std::string_view name) {
+  return "Das Profil „" + std::string(name) + "“ ist nicht mehr vorhanden.";
+}
+
 }  // namespace vantrosel

@@ -30,4 +30,11 @@ std::string TakenMeanwhileText(std::string_view name);
 // The same for the profile's name.
 std::string UnstorableNameText(std::string_view character);
 
+// A field whose text holds a line break (or NUL), which would end its line in the file.
+std::string LineBreakInFieldText(std::string_view field);
+// A listed name the file cannot hold as a section name (an old hand-edited index).
+std::string UnstorableSectionNameText(std::string_view name);
+// A name chosen in the dialog that another copy of the program has deleted since.
+std::string GoneMeanwhileText(std::string_view name);
+
 }  // namespace vantrosel

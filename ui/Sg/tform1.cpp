@@ -117,7 +117,7 @@ void TForm1::FormCreate() {
   ui_->zeitvorgabeedit->setEnabled(false);
   ui_->zeitvorgabeedit->update();
   state_.DriftInputs.UseNow = ui_->radiojetzt->isChecked();
-  for (QLineEdit* edit : ui_->numericEdits) editnormChange(edit);
+  RunNumericChangeHandlers();
   Timer1Timer();
   ui_->editzeit->setText(ui_->zeitjetzt->text());
   state_.DriftInputs.StartMinutes = ParseClockTime(TextOf(ui_->editzeit));
@@ -195,6 +195,15 @@ void TForm1::Recalculate() {
   show(ui_->label22, result.Rows[2].DistanceText);
   show(ui_->label23, result.Rows[2].PositionText);
   emit Recalculated();
+}
+
+void TForm1::RunNumericChangeHandlers() {
+  // Expected, maximum, minimum, then place and minutes: not the order a profile stores them.
+  for (const char* name : {"editnorm", "editmax", "editmin", "editwo", "Edit1"}) {
+    for (QLineEdit* edit : ui_->numericEdits) {
+      if (edit->objectName() == QLatin1String(name)) editnormChange(edit);
+    }
+  }
 }
 
 void TForm1::editnormChange(QObject* sender) {

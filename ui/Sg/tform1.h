@@ -77,7 +77,12 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   // Fills the profile name list from the index, "Default" when it lists nothing; a file
   // that is there but cannot be read is reported first.
-  void FillProfileNames();
+  // False when the file could not be read.
+  bool FillProfileNames();
+  // Whether the file's index still lists the name chosen in the dialog; says why not.
+  bool StillListed(const std::string& name);
+  // editnormChange for the five number edits, in the order a load runs them.
+  void RunNumericChangeHandlers();
   // LoadProfile; false when no profile was loaded (the dialog was cancelled or closed).
   bool LoadNamedProfile(const std::string& name);
   // Shows the profile dialog; anything but OK (or no dialog at all) counts as Cancel.

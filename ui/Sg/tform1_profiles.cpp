@@ -53,14 +53,28 @@ class LoadBusy {
 
 }  // namespace
 
-void TForm1::FillProfileNames() {
+bool TForm1::FillProfileNames() {
   state_.ProfileNames.clear();
   const ProfileFile file = OpenProfileFile(state_, seams_.places);
   // Otherwise the user's profiles would just seem gone, with only "Default" listed.
-  if (!file.TryListKeys(kIndexSection, state_.ProfileNames)) {
-    seams_.messages.Error(UnreadableFileText(file.Path().string()));
-  }
+  const bool readable = file.TryListKeys(kIndexSection, state_.ProfileNames);
+  if (!readable) seams_.messages.Error(UnreadableFileText(file.Path().string()));
   if (state_.ProfileNames.empty()) state_.ProfileNames.emplace_back(kDefaultProfile);
+  return readable;
+}
+
+bool TForm1::StillListed(const std::string& name) {
+  std::vector<std::string> index;
+  const ProfileFile file = OpenProfileFile(state_, seams_.places);
+  if (!file.TryListKeys(kIndexSection, index)) {
+    seams_.messages.Error(UnreadableFileText(file.Path().string()));
+    return false;
+  }
+  // An empty index lists "Default" alone, as the dialog showed it.
+  if (index.empty()) index.emplace_back(kDefaultProfile);
+  if (IndexOfNameInFile(index, name) >= 0) return true;
+  seams_.messages.Error(QString::fromStdString(GoneMeanwhileText(name)));
+  return false;
 }
 
 bool TForm1::ProfileDialogConfirmed() {
@@ -82,7 +96,12 @@ bool TForm1::LoadNamedProfile(const std::string& requested) {
     state_.ProfileFileName = SettleProfileFileName(places, name);
   } catch (const std::bad_alloc&) {
   }
-  FillProfileNames();
+  const bool fromButton = requested.empty();
+  // The built-in values would stand in for the profiles that could not be read.
+  if (!FillProfileNames() && fromButton) {
+    state_.ProfileNames.clear();
+    return false;
+  }
 
   bool asked = false;
   if (name.empty() && state_.ProfileNames.size() > 1) {
@@ -92,11 +111,16 @@ bool TForm1::LoadNamedProfile(const std::string& requested) {
       return false;
     }
     name = state_.ChosenProfileName;
+    // Another copy may have deleted it while the dialog was open: its built-in values would
+    // show as if they were the profile.
+    if (!StillListed(name)) {
+      state_.ProfileNames.clear();
+      return false;
+    }
   } else if (name.empty() && state_.ProfileNames.size() == 1) {
     name = state_.ProfileNames.front();
   }
   state_.ProfileNames.clear();
-  const bool fromButton = requested.empty();
   if (name.empty()) name = kDefaultProfile;
   // Taken without asking: the caption must name this profile, not an earlier choice.
   if (fromButton && !asked) state_.ChosenProfileName = name;
@@ -154,7 +178,7 @@ void TForm1::SpeedButton4Click() {
   if (LoadNamedProfile("") && !state_.ChosenProfileName.empty()) {
     ShowProfileCaption(state_.ChosenProfileName, false);
   }
-  for (QLineEdit* edit : ui_->numericEdits) editnormChange(edit);
+  RunNumericChangeHandlers();
   Timer1Timer();
   state_.DriftInputs.NowMinutes = ParseClockTime(ui_->zeitjetzt->text().toStdString());
 }
@@ -204,6 +228,16 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
   fields.push_back({kStartTimeKey, text(ui_->editzeit), "Uhrzeit"});
   // Written there, the keys would turn into names of profiles.
   if (IsIndexSectionName(profile)) throw SaveRefused(ProfileNameProblem(profile));
+  // An old hand-edited index may list such a name; its section could never be read back.
+  if (profile.find(']') != std::string::npos) {
+    throw SaveRefused(UnstorableSectionNameText(profile) + " Das Profil wurde nicht gespeichert.");
+  }
+  // A pasted text may end in a line break, which would end the key's line in the file.
+  for (const Field& field : fields) {
+    if (field.value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+      throw SaveRefused(LineBreakInFieldText(field.caption));
+    }
+  }
 
   // The index and the profile in one replacement: a failure leaves the file as it was. The
   // index is the file's as it stands now, so that what another copy of the program wrote
