@@ -28,29 +28,21 @@ for tool in Xvfb hyperfine /usr/bin/time; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-# One X server for every run; -displayfd picks a free display and reports its number.
-# -noreset: a bare X server resets itself whenever its last client leaves, recompiling the
-# keymap in an xkbcomp child (about 20 ms of server work) that the next run would wait for.
-# A desktop's X server does nothing of the kind between two program starts.
-mkfifo "$work/display"
+# One X server for every run (started with -noreset: a bare X server resets itself whenever
+# its last client leaves, recompiling the keymap in an xkbcomp child, about 20 ms of server
+# work that the next run would wait for; a desktop's X server does nothing of the kind between
+# two program starts).
+source "$(dirname "$0")/xvfb.sh"
+where=""
 if [ -n "${BENCH_DISPLAY:-}" ]; then
   case $BENCH_DISPLAY in *[!0-9]*) usage ;; esac
-  where=(":$BENCH_DISPLAY" -displayfd 3)
-else
-  where=(-displayfd 3)
+  where=":$BENCH_DISPLAY"
 fi
-Xvfb "${where[@]}" -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r -t 10 display_number <"$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
+start_xvfb "$where" -screen 0 1280x1024x24
 
-export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 # No profile file of the user's and no stray settings: both programs start from nothing.
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
