@@ -33,7 +33,8 @@ start_xvfb() {
   previous=$(trap -p EXIT)
   if [ -n "$previous" ]; then
     eval "set -- $previous"
-    trap "$3"'; stop_xvfb' EXIT
+    # Not stopped by a failing step of the script's own clean-up under set -e.
+    trap "{ $3; } || true; stop_xvfb" EXIT
   else
     trap stop_xvfb EXIT
   fi
