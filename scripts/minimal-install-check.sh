@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots/minimal-install.png}
 build=${2:-build/default}
 root=${3:-/work/minroot}
-display=${VANTROSEL_XVFB_DISPLAY:-:73}
+export VANTROSEL_XVFB_DISPLAY=${VANTROSEL_XVFB_DISPLAY:-:73}
 
 [ "$(id -u)" -eq 0 ] || { echo "run as root (debootstrap, chroot)" >&2; exit 1; }
 for tool in debootstrap Xvfb import xwininfo; do
@@ -38,10 +38,8 @@ if [ ! -x "$root/usr/bin/apt-get" ]; then
   debootstrap --variant=minbase bookworm "$root" "$mirror"
 fi
 
-xvfb_pid=""
 mounted=()
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   app_pid=$(cat "$root/tmp/vantrosel.pid" 2>/dev/null || true)
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || true; done
@@ -70,19 +68,13 @@ in_root fc-match "Sans Serif"
 in_root fc-match "Liberation Sans"
 in_root vantrosel --version
 
-Xvfb "$display" -noreset -nolisten tcp -screen 0 640x480x24 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/xvfb.sh
+start_xvfb "" -screen 0 640x480x24
 
-chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$display" \
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
   XDG_RUNTIME_DIR=/tmp/runtime-root sh -c 'mkdir -p -m 700 /tmp/runtime-root; vantrosel & echo $! > /tmp/vantrosel.pid; wait' &
-for _ in $(seq 100); do
-  xwininfo -display "$display" -root -tree 2>/dev/null | grep -q '"Vantrosel"' && break
-  sleep 0.1
-done
-xwininfo -display "$display" -root -tree | grep -q '"Vantrosel"' ||
-  { echo "the window did not appear" >&2; exit 1; }
+wait_for_window Vantrosel
 sleep 2  # the first paint
 mkdir -p "$(dirname "$out")"
-import -display "$display" -window root "$out"
+import -window root "$out"
 echo "picture of the minimal install: $out"

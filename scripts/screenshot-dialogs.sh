@@ -8,5 +8,6 @@ build=${2:-build/default}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
 cmake --build "$build" --target vantrosel_profile_window_shots
 mkdir -p "$out"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" \
-  "$build/tests/ui/vantrosel_profile_window_shots" "$out"
+source scripts/xvfb.sh
+start_xvfb "" -screen 0 800x600x24
+QT_QPA_PLATFORM=xcb "$build/tests/ui/vantrosel_profile_window_shots" "$out"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb, as a copy without any profile file, and saves a picture of
 # its main window. Usage: scripts/screenshot.sh [output PNG] [build directory]
+# VANTROSEL_XVFB_DISPLAY=:N runs the X server as display :N instead of the first free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots/main-window.png}
@@ -8,12 +9,11 @@ build=${2:-build/default}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
 cmake --build "$build" --target vantrosel
 
+source scripts/xvfb.sh
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,19 +24,11 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "" -screen 0 640x480x24
 
 QT_QPA_PLATFORM=xcb "$work/vantrosel" &
 app_pid=$!
-for _ in $(seq 100); do
-  xwininfo -root -tree 2>/dev/null | grep -q '"Vantrosel"' && break
-  sleep 0.1
-done
-xwininfo -root -tree | grep -q '"Vantrosel"' || { echo "the window did not appear" >&2; exit 1; }
+wait_for_window Vantrosel
 sleep 1  # the first paint
 
 # Without a window manager the client area sits at the designed place, 51, 95.

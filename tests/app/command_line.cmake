@@ -71,9 +71,13 @@ unset(ENV{QT_QPA_PLATFORM})
 
 # Qt's own options pass the program's reading and reach QApplication: with -platform
 # offscreen the window opens without a display and runs until the test stops it.
-execute_process(COMMAND "${EXE}" -platform offscreen -style Fusion -reverse -qwindowtitle Test
-                TIMEOUT 3 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result MATCHES "timeout")
+# CMake 3.31 (Debian 13) gives up waiting at TIMEOUT but leaves the process running, so the
+# program is ended by coreutils' timeout instead (status 124 when it was still running;
+# it ends the whole process group, so nothing the program started stays either).
+execute_process(COMMAND timeout -k 2 3 "${EXE}" -platform offscreen -style Fusion -reverse
+                        -qwindowtitle Test
+                TIMEOUT 10 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 124)
   string(APPEND failures "\nvantrosel with Qt's options ended (${result}):\n${out}\n${err}")
 endif()
 

@@ -15,6 +15,9 @@ set(ENV{WAYLAND_DISPLAY} "vantrosel-test-no-compositor")
 unset(ENV{QT_QPA_PLATFORM})
 unset(ENV{XDG_SESSION_TYPE})
 
+# CMake 3.31 (Debian 13) gives up waiting at TIMEOUT but leaves the process running, so the
+# program is ended by coreutils' timeout instead (status 124 when it was still running;
+# it ends the whole process group, so nothing the program started stays either).
 set(failures "")
 # No DISPLAY, and a DISPLAY at which no X server answers (display numbers far above any in use
 # and apart from those the probe's unit test listens at).
@@ -24,8 +27,9 @@ foreach(display "" ":7395")
   else()
     set(ENV{DISPLAY} "${display}")
   endif()
-  execute_process(COMMAND "${EXE}" TIMEOUT 10 RESULT_VARIABLE result ERROR_VARIABLE err)
-  if(result EQUAL 0 OR result MATCHES "timeout" OR NOT err MATCHES "platform plugin \"wayland\"")
+  execute_process(COMMAND timeout -k 2 10 "${EXE}" TIMEOUT 15 RESULT_VARIABLE result
+                  ERROR_VARIABLE err)
+  if(result EQUAL 0 OR result EQUAL 124 OR NOT err MATCHES "platform plugin \"wayland\"")
     string(APPEND failures "\nDISPLAY='${display}': Wayland not asked for (${result}):\n${err}")
   endif()
 endforeach()
@@ -33,9 +37,9 @@ endforeach()
 # Something on the X socket: xcb is asked for and Wayland is not tried at all.
 set(ENV{DISPLAY} ":7396")
 set(ENV{XDG_SESSION_TYPE} wayland)
-execute_process(COMMAND "${WITH_X}" 7396 "${EXE}" TIMEOUT 10 RESULT_VARIABLE result
-                ERROR_VARIABLE err)
-if(result EQUAL 0 OR result MATCHES "timeout" OR NOT err MATCHES "platform plugin \"xcb\""
+execute_process(COMMAND timeout -k 2 10 "${WITH_X}" 7396 "${EXE}" TIMEOUT 15
+                RESULT_VARIABLE result ERROR_VARIABLE err)
+if(result EQUAL 0 OR result EQUAL 124 OR NOT err MATCHES "platform plugin \"xcb\""
    OR err MATCHES "wl_display|plugin \"wayland\"")
   string(APPEND failures "\nan X server at :7396: xcb not asked for, or Wayland tried (${result}):\n${err}")
 endif()
@@ -51,8 +55,9 @@ foreach(how environment option)
     unset(ENV{QT_QPA_PLATFORM})
     set(args -platform offscreen)
   endif()
-  execute_process(COMMAND "${EXE}" ${args} TIMEOUT 3 RESULT_VARIABLE result ERROR_VARIABLE err)
-  if(NOT result MATCHES "timeout")
+  execute_process(COMMAND timeout -k 2 3 "${EXE}" ${args} TIMEOUT 10 RESULT_VARIABLE result
+                  ERROR_VARIABLE err)
+  if(NOT result EQUAL 124)
     string(APPEND failures "\nthe platform chosen by ${how} was not kept (${result}):\n${err}")
   endif()
 endforeach()

@@ -29,6 +29,8 @@ string(REPLACE "," ";" clauses "${depends}")
 set(declared "")
 foreach(clause IN LISTS clauses)
   string(REGEX MATCH "[a-z0-9][a-z0-9.+-]*" name "${clause}")
+  # Debian 13 renamed libraries for the 64-bit time_t (libqt6core6t64): the same library.
+  string(REGEX REPLACE "t64$" "" name "${name}")
   list(APPEND declared "${name}")
 endforeach()
 # Libraries every build links (so dpkg-shlibdeps ran) and the run-time packages nothing links.

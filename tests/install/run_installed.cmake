@@ -12,9 +12,12 @@ set(ENV{XDG_RUNTIME_DIR} "${HOME_DIR}/runtime")
 file(MAKE_DIRECTORY "${HOME_DIR}/runtime")
 file(CHMOD "${HOME_DIR}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{QT_QPA_PLATFORM} offscreen)
-execute_process(COMMAND "${PREFIX}/${BINDIR}/vantrosel" TIMEOUT 3
+# CMake 3.31 (Debian 13) gives up waiting at TIMEOUT but leaves the process running, so the
+# program is ended by coreutils' timeout instead (status 124 when it was still running;
+# it ends the whole process group, so nothing the program started stays either).
+execute_process(COMMAND timeout -k 2 3 "${PREFIX}/${BINDIR}/vantrosel" TIMEOUT 10
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result MATCHES "timeout")
+if(NOT result EQUAL 124)
   message(FATAL_ERROR "the installed program ended at start (${result}):\n${out}\n${err}")
 endif()
 file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")

@@ -337,10 +337,11 @@ TEST_F(MainWindowTest, TheToolPicturesComeDrawnForEachPixelDensityNotScaled) {
     EXPECT_FALSE(icon.pixmap(QSize(16, 16), QIcon::Disabled).isNull());
     EXPECT_NE(Pixels(icon.pixmap(QSize(16, 16), QIcon::Disabled)), Rendered(picture, 16));
   }
+  // Only the sizes a window manager draws: the X11 window sends every size it is given.
   const QIcon icon = form->windowIcon();
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+  for (const int size : {16, 32, 48, 64}) {
     SCOPED_TRACE(size);
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
     EXPECT_EQ(Pixels(icon.pixmap(QSize(size, size), 1.0)), Rendered("vantrosel", size));
   }
 }

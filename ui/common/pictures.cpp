@@ -42,6 +42,34 @@ QPixmap InMode(const QPixmap& normal, QIcon::Mode mode) {
   return QApplication::style()->generatedIconPixmap(mode, normal, &option);
 }
 
+// Records the size the icon asks its engine for, to learn what the toolkit passes.
+class SizeProbe final : public QIconEngine {
+ public:
+  explicit SizeProbe(QSize* asked) : asked_(asked) {}
+  QIconEngine* clone() const override { return new SizeProbe(asked_); }
+  void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+  QPixmap pixmap(const QSize&, QIcon::Mode, QIcon::State) override { return QPixmap(); }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override {
+    *asked_ = size;
+    return QPixmap();
+  }
+
+ private:
+  QSize* asked_;
+};
+
+// Qt 6.4 hands scaledPixmap the size in device pixels and sets the pixel ratio of the result
+// itself; Qt 6.8 hands it the size in the icon's own pixels beside the scale and keeps the
+// result as it is. Nothing in the call tells the two apart, so the toolkit is asked once.
+bool ScaledPixmapTakesDevicePixels() {
+  static const bool devicePixels = [] {
+    QSize asked;
+    QIcon(new SizeProbe(&asked)).pixmap(QSize(1, 1), 2.0);
+    return asked == QSize(2, 2);
+  }();
+  return devicePixels;
+}
+
 // A picture in compiled variants of fixed sizes, each unpacked when first asked for: the icon
 // gives the smallest variant that covers the size asked for, scaled down to it when larger,
 // and the largest where none covers it.
@@ -78,9 +106,12 @@ class CompiledPicture final : public QIconEngine {
     return picture;
   }
 
-  // size is in device pixels already; the icon sets the pixel ratio of what comes back.
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
-    return pixmap(size, mode, state);
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    const QSize pixels = ScaledPixmapTakesDevicePixels() ? size : (QSizeF(size) * scale).toSize();
+    QPixmap picture = pixmap(pixels, mode, state);
+    picture.setDevicePixelRatio(scale);
+    return picture;
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -105,12 +136,10 @@ class CompiledPicture final : public QIconEngine {
     if (const auto found = unpacked_.find(key); found != unpacked_.end()) return found->second;
     QPixmap picture = InMode(
         mode == QIcon::Normal ? RawPicture(name_, size) : Variant(size, QIcon::Normal), mode);
-    // The large icon sizes go to the window manager once; only what is drawn again is kept.
-    if (size <= kLargestKept) unpacked_.emplace(key, picture);
+    unpacked_.emplace(key, picture);
     return picture;
   }
 
-  static constexpr int kLargestKept = 64;
   QString name_;
   QList<int> sizes_;
   std::map<std::pair<int, int>, QPixmap> unpacked_;
@@ -123,7 +152,9 @@ QIcon ToolPicture(QLatin1String name) {
 }
 
 QIcon ProgramIcon() {
-  return QIcon(new CompiledPicture(QStringLiteral("vantrosel"), {16, 32, 48, 64, 128, 256}));
+  // The sizes window managers draw: Qt's X11 window converts and sends every size it has, twice
+  // per window, so larger ones are left to the icon theme the desktop entry names.
+  return QIcon(new CompiledPicture(QStringLiteral("vantrosel"), {16, 32, 48, 64}));
 }
 
 double VectorDeviceScale(const QPainter& painter) {

@@ -15,7 +15,8 @@ namespace vantrosel {
 // "arrival"): 16 pixels, with variants of 24, 32 and 48 for screens at 150, 200 and 300 %.
 QIcon ToolPicture(QLatin1String name);
 
-// The program's icon, at 16, 32, 48, 64, 128 and 256 pixels.
+// The program's window icon, at 16, 32, 48 and 64 pixels; the installed icon theme has the
+// larger sizes.
 QIcon ProgramIcon();
 
 // Device pixels per pixel of a painter that draws onto a printer or records a picture, whose
