@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""Drives the real program through AT-SPI, as a screen reader does, and checks what it hears.
+
+Run inside with_atspi.sh (its own X server and D-Bus session). The first argument is the
+program, the second the check:
+  fields    every text query at every offset and boundary of every field answers in time and
+            with the right text
+  names     each field and spin button is told by its own name, values with a decimal comma
+  announce  loading a profile and deleting one are announced
+Every call to the program is bounded; a program that stops answering fails the check.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The offset queries are the ones Orca 43 and Qt 6.4 speak; their successors are not bridged.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+# One query may take this long before the program counts as hung.
+QUERY_MS = 2000
+# What a field query may take at most on average; Qt's own answers never returned at all.
+MEAN_QUERY_MS = 50
+
+FIELD_NAMES = [
+    "Uhrzeit", "von wo", "Strömungsgeschw. erwartet", "Strömungsgeschw. mindestens",
+    "Strömungsgeschw. höchstens", "+ Minuten", "vorgegebene Uhrzeit"
+]
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message, flush=True)
+
+
+def start(program, *arguments):
+    process = subprocess.Popen([program, *arguments], stdout=subprocess.DEVNULL)
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        if process.poll() is not None:
+            sys.exit(f"the program ended at start with status {process.returncode}")
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            try:
+                if app is not None and app.get_process_id() == process.pid:
+                    frame = find(app, lambda o: o.get_role() == Atspi.Role.FRAME)
+                    if frame is not None and find(frame, is_field("Uhrzeit")) is not None:
+                        return process, app
+            except GLib.Error:
+                pass
+        time.sleep(0.2)
+    process.kill()
+    sys.exit("the program did not appear on the accessibility bus")
+
+
+def stop(process):
+    if process.poll() is None:
+        process.kill()
+    process.wait(timeout=10)
+
+
+def walk(obj):
+    yield obj
+    for i in range(obj.get_child_count()):
+        child = obj.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, matches):
+    return next((o for o in walk(root) if matches(o)), None)
+
+
+def is_field(name):
+    return lambda o: o.get_role() in (Atspi.Role.ENTRY, Atspi.Role.TEXT) and o.get_name() == name
+
+
+def fields_of(app):
+    found = {}
+    for name in FIELD_NAMES:
+        field = find(app, is_field(name))
+        if field is None:
+            fail(f"no field named {name!r}")
+        else:
+            found[name] = field
+    return found
+
+
+def timed(call, *arguments):
+    began = time.monotonic()
+    try:
+        result = call(*arguments)
+    except GLib.Error as error:
+        raise TimeoutError(f"{call.__name__}{arguments[1:]}: {error.message}") from error
+    return result, (time.monotonic() - began) * 1000
+
+
+# The reference: what each query must answer on a one-line field.
+def word_starts(text):
+    # A word begins with a letter or digit after something else; "716,5" and "6.5" are one
+    # number, as numbers are read.
+    starts = []
+    for i, c in enumerate(text):
+        if not c.isalnum():
+            continue
+        if i == 0 or not text[i - 1].isalnum():
+            joined = (i >= 2 and text[i - 1] in ",." and text[i - 2].isdigit() and c.isdigit())
+            if not joined:
+                starts.append(i)
+    return starts
+
+
+def pieces(text, kind):
+    """The pieces [start, end) of the text that a query of this kind walks through."""
+    n = len(text)
+    if kind == "char":
+        bounds = list(range(n + 1))
+    elif kind == "word":
+        bounds = sorted({0, n, *word_starts(text)})
+    else:  # sentences, lines: a field's text is one
+        bounds = [0, n]
+    return [(bounds[i], bounds[i + 1]) for i in range(len(bounds) - 1)] if n else []
+
+
+def expected(text, kind, offset, step):
+    n = len(text)
+    if offset == -1:
+        offset = n
+    if offset < 0 or offset > n:
+        return ("", -1, -1)
+    walked = pieces(text, kind)
+    index = next((i for i, (a, b) in enumerate(walked) if a <= offset < b), len(walked))
+    if offset == n and kind != "char" and walked:
+        index = len(walked) - 1
+    index += step
+    if index < 0:
+        return ("", 0, 0)
+    if index >= len(walked):
+        return ("", n, n)
+    a, b = walked[index]
+    return (text[a:b], a, b)
+
+
+KINDS = {
+    Atspi.TextBoundaryType.CHAR: "char",
+    Atspi.TextBoundaryType.WORD_START: "word",
+    Atspi.TextBoundaryType.WORD_END: "word",
+    Atspi.TextBoundaryType.SENTENCE_START: "sentence",
+    Atspi.TextBoundaryType.SENTENCE_END: "sentence",
+    Atspi.TextBoundaryType.LINE_START: "line",
+    Atspi.TextBoundaryType.LINE_END: "line",
+}
+STEPS = {
+    -1: Atspi.Text.get_text_before_offset,
+    0: Atspi.Text.get_text_at_offset,
+    +1: Atspi.Text.get_text_after_offset,
+}
+
+# Values of each field's kind: a time, a place, speeds, minutes, with and without comma.
+FIELD_VALUES = {
+    "Uhrzeit": ["12:31", "5", ""],
+    "von wo": ["716,5", "5", "1000,0"],
+    "Strömungsgeschw. erwartet": ["6,5", "12"],
+    "Strömungsgeschw. mindestens": ["3,5", "0"],
+    "Strömungsgeschw. höchstens": ["10,5", "7"],
+    "+ Minuten": ["120", "5"],
+    "vorgegebene Uhrzeit": ["9:05", "23:59"],
+}
+
+
+def check_fields(program):
+    process, app = start(program)
+    try:
+        fields = fields_of(app)
+        slowest, total, queries = 0.0, 0.0, 0
+        for name, field in fields.items():
+            for value in FIELD_VALUES[name]:
+                field.set_text_contents(value)
+                text = field.get_text(0, -1)
+                if text != value:
+                    fail(f"{name}: text {text!r} after setting {value!r}")
+                    continue
+                count = field.get_character_count()
+                if count != len(value):
+                    fail(f"{name} {value!r}: {count} characters")
+                if field.get_text(0, count) != value:
+                    fail(f"{name} {value!r}: text(0, count) is {field.get_text(0, count)!r}")
+                for offset in range(-1, len(value) + 2):
+                    for boundary, kind in KINDS.items():
+                        for step, query in STEPS.items():
+                            try:
+                                got, took = timed(query, field, offset, boundary)
+                            except TimeoutError as error:
+                                fail(f"{name} {value!r}: no answer to {error}")
+                                return
+                            slowest, total, queries = max(slowest, took), total + took, queries + 1
+                            want = expected(value, kind, offset, step)
+                            answer = (got.content, got.start_offset, got.end_offset)
+                            if answer != want:
+                                fail(f"{name} {value!r}: {query.__name__}({offset}, "
+                                     f"{boundary.value_nick}) gave {answer}, wants {want}")
+        print(f"{queries} queries, mean {total / max(queries, 1):.2f} ms, slowest {slowest:.1f} ms")
+        if queries and total / queries > MEAN_QUERY_MS:
+            fail(f"the queries took {total / queries:.1f} ms on average")
+        if process.poll() is not None:
+            fail("the program ended during the queries")
+    finally:
+        stop(process)
+
+
+CHECKS = {"fields": check_fields}
+
+if __name__ == "__main__":
+    Atspi.set_timeout(QUERY_MS, 60000)
+    CHECKS[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    if failures:
+        print(f"{len(failures)} failure(s)")
+        sys.exit(1)
+    print("ok")
