@@ -6,7 +6,6 @@ program, the second the check:
   fields    every text query at every offset and boundary of every field answers in time and
             with the right text
   names     each field and spin button is told by its own name, values with a decimal comma
-  announce  loading a profile and deleting one are announced
 Every call to the program is bounded; a program that stops answering fails the check.
 """
 
@@ -219,7 +218,49 @@ def check_fields(program):
         stop(process)
 
 
-CHECKS = {"fields": check_fields}
+def spoken_label(obj):
+    """What a screen reader says a field is: its labels' names where it has any, its own name
+    otherwise."""
+    relations = [r for r in obj.get_relation_set()
+                 if r.get_relation_type() == Atspi.RelationType.LABELLED_BY]
+    labels = [r.get_target(i).get_name() for r in relations for i in range(r.get_n_targets())]
+    return " ".join(labels) if labels else obj.get_name()
+
+
+SPEEDS = [("Strömungsgeschw. erwartet", "erwartete Strömungsgeschwindigkeit", "6,5"),
+          ("Strömungsgeschw. mindestens", "mindeste Strömungsgeschwindigkeit", "3,5"),
+          ("Strömungsgeschw. höchstens", "maximale Strömungsgeschwindigkeit", "10,5")]
+
+
+def check_names(program):
+    process, app = start(program)
+    try:
+        fields = fields_of(app)
+        for name, field in fields.items():
+            if spoken_label(field) != name:
+                fail(f"the field {name!r} is told as {spoken_label(field)!r}")
+        for field_name, spin_name, value in SPEEDS:
+            fields[field_name].set_text_contents(value)
+            spin = find(app, lambda o: o.get_role() == Atspi.Role.SPIN_BUTTON
+                        and o.get_name() == spin_name)
+            if spin is None:
+                fail(f"no spin button named {spin_name!r}")
+                continue
+            # A screen reader reads a spin button's text where it has one, else its number.
+            try:
+                shown = spin.get_text(0, -1)
+            except GLib.Error:
+                shown = None
+            if shown != value:
+                fail(f"{spin_name}: reads as {shown!r}, not {value!r}")
+            number = spin.get_current_value()
+            if abs(number - float(value.replace(",", "."))) > 1e-9:
+                fail(f"{spin_name}: value {number}")
+    finally:
+        stop(process)
+
+
+CHECKS = {"fields": check_fields, "names": check_names}
 
 if __name__ == "__main__":
     Atspi.set_timeout(QUERY_MS, 60000)

@@ -15,6 +15,7 @@
 #include "profiles/profile_words.h"
 #include "profiles/text_encoding.h"
 #include "ui/Profs/delete_profile.h"
+#include "ui/common/announcement.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
@@ -314,7 +315,11 @@ void TForm2::Button4Click() {
     state_.ChosenProfileName.clear();
     return;
   }
-  if (DeleteProfile(state_.ChosenProfileName, state_, seams_.places)) RefillListBox();
+  const std::string name = state_.ChosenProfileName;
+  if (DeleteProfile(name, state_, seams_.places)) {
+    RefillListBox();
+    Announce(this, QString::fromStdString("Profil \"" + name + "\" gelöscht"));
+  }
 }
 
 void TForm2::Button5Click() {

@@ -8,10 +8,9 @@
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
-#include <QTextBoundaryFinder>
 #include <algorithm>
-#include <vector>
 
+#include "ui/common/accessible_text.h"
 #include "ui/common/pictures.h"
 
 namespace vantrosel {
@@ -87,67 +86,6 @@ class ResultAccessible final : public QAccessibleWidget {
   ResultLabel* Label() const { return static_cast<ResultLabel*>(widget()); }
 };
 
-// Where the pieces of `text` of one kind begin, with 0 and the text's length at the ends. A
-// field holds one line, so lines, sentences past the text's own and paragraphs are all of it;
-// a word runs from its first character to the next word's.
-std::vector<int> PieceStarts(const QString& text, QAccessible::TextBoundaryType boundary) {
-  const int length = static_cast<int>(text.size());
-  std::vector<int> starts{0};
-  auto finderType = QTextBoundaryFinder::Grapheme;
-  switch (boundary) {
-    case QAccessible::CharBoundary:
-      break;
-    case QAccessible::WordBoundary:
-      finderType = QTextBoundaryFinder::Word;
-      break;
-    case QAccessible::SentenceBoundary:
-      finderType = QTextBoundaryFinder::Sentence;
-      break;
-    default:
-      starts.push_back(length);
-      return starts;
-  }
-  QTextBoundaryFinder finder(finderType, text);
-  for (int at = finder.toNextBoundary(); at > 0 && at < length; at = finder.toNextBoundary()) {
-    if (finderType != QTextBoundaryFinder::Word ||
-        (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem) != 0) {
-      starts.push_back(at);
-    }
-  }
-  if (length > 0) starts.push_back(length);
-  return starts;
-}
-
-// The piece [start, end) at, before or after `offset` (-1: the end of the text); empty with
-// both ends -1 outside the text. At the end of the text the character is empty and a longer
-// piece is the last one.
-QString PieceOf(const QString& text, QAccessible::TextBoundaryType boundary, int offset, int step,
-                int* startOffset, int* endOffset) {
-  const int length = static_cast<int>(text.size());
-  if (offset == -1) offset = length;
-  *startOffset = *endOffset = -1;
-  if (offset < 0 || offset > length) return QString();
-  const std::vector<int> starts = PieceStarts(text, boundary);
-  // The piece at the offset, as an index into `starts`; the one-past-last index stands for the
-  // empty character at the end.
-  auto piece =
-      static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
-  const int pieces = static_cast<int>(starts.size()) - 1;
-  if (offset == length && (boundary != QAccessible::CharBoundary && pieces > 0)) piece = pieces - 1;
-  piece += step;
-  if (piece < 0) {
-    *startOffset = *endOffset = 0;
-    return QString();
-  }
-  if (piece >= pieces) {
-    *startOffset = *endOffset = length;
-    return QString();
-  }
-  *startOffset = starts[piece];
-  *endOffset = starts[piece + 1];
-  return text.mid(*startOffset, *endOffset - *startOffset);
-}
-
 // An edit as Qt presents one to screen readers (its text, the cursor, the selection, and
 // editing), with its caption as label where the caption is not its buddy.
 class FieldAccessible final : public QAccessibleWidget,
@@ -188,16 +126,24 @@ class FieldAccessible final : public QAccessibleWidget,
     return state;
   }
 
+  // Screen readers say a field's label in place of its name. A caption that heads several
+  // fields ("Strömungsgeschw.") or names a switch ("fest") would make them sound alike, so
+  // only a caption that says the field's own name is its label.
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
     QWidget* caption = Edit()->Caption();
+    const bool captionNames =
+        caption != nullptr && QAccessible::queryAccessibleInterface(caption) != nullptr &&
+        QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name) ==
+            Edit()->accessibleName();
+    found.removeIf([&](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+      return (relation.second & QAccessible::Label) != 0 && !captionNames;
+    });
     const auto* buddyLabel = qobject_cast<const QLabel*>(caption);
-    if ((match & QAccessible::Label) != 0 && caption != nullptr &&
+    if ((match & QAccessible::Label) != 0 && captionNames &&
         (buddyLabel == nullptr || buddyLabel->buddy() != Edit())) {
-      if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(caption)) {
-        found.append({label, QAccessible::Label});
-      }
+      found.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
     }
     return found;
   }
@@ -231,15 +177,15 @@ class FieldAccessible final : public QAccessibleWidget,
   // Qt's own answers walk the text boundary by boundary and never end on some texts.
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                            int* endOffset) const override {
-    return PieceOf(Edit()->text(), boundaryType, offset, -1, startOffset, endOffset);
+    return TextPiece(Edit()->text(), boundaryType, offset, -1, startOffset, endOffset);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                        int* endOffset) const override {
-    return PieceOf(Edit()->text(), boundaryType, offset, 0, startOffset, endOffset);
+    return TextPiece(Edit()->text(), boundaryType, offset, 0, startOffset, endOffset);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                           int* endOffset) const override {
-    return PieceOf(Edit()->text(), boundaryType, offset, +1, startOffset, endOffset);
+    return TextPiece(Edit()->text(), boundaryType, offset, +1, startOffset, endOffset);
   }
   int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
   QRect characterRect(int offset) const override {
