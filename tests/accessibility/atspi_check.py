@@ -6,10 +6,12 @@ program, the second the check:
   fields    every text query at every offset and boundary of every field answers in time and
             with the right text
   names     each field and spin button is told by its own name, values with a decimal comma
+  announce  loading a profile and deleting one are announced
 Every call to the program is bounded; a program that stops answering fails the check.
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -260,7 +262,103 @@ def check_names(program):
         stop(process)
 
 
-CHECKS = {"fields": check_fields, "names": check_names}
+def pump(seconds, until):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not until():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+    return until()
+
+
+def wait_for(root_of, matches, what, seconds=20):
+    found = []
+
+    def look():
+        try:
+            hit = find(root_of(), matches)
+        except GLib.Error:
+            hit = None
+        if hit is not None:
+            found.append(hit)
+        return bool(found)
+
+    if not pump(seconds, look):
+        raise AssertionError(f"no {what} appeared")
+    return found[0]
+
+
+def press(obj):
+    # A button that opens a modal dialog answers only once the dialog is closed: the press
+    # counts as made when the call returns or its time is up.
+    try:
+        obj.get_action_iface().do_action(0)
+    except GLib.Error:
+        pass
+
+
+def choose_and_press(app, profile, button):
+    """In the open profile dialog: selects the profile in the list and presses a button."""
+    listing = wait_for(lambda: app, lambda o: o.get_role() == Atspi.Role.LIST
+                       and o.get_name() == "Profile", "profile list")
+    item = wait_for(lambda: listing, lambda o: o.get_name() == profile, f"entry {profile!r}")
+    listing.get_table_iface().add_row_selection(item.get_index_in_parent())
+    target = wait_for(lambda: app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
+                      and o.get_name() == button, f"button {button!r}")
+    press(target)
+
+
+# Two profiles, so that a load asks which one.
+PROFILES = ("[Profile]\r\nDefault=1\r\nRhein=1\r\n\r\n[Default]\r\nNormal=5\r\n\r\n"
+            "[Rhein]\r\nNormal=4\r\nDatum=24.12.2026\r\nZeit=9:05\r\n")
+
+
+def check_announce(program):
+    # A copy of the program with the profile file beside it, where the load button looks.
+    folder = os.path.join(os.environ["HOME"], "program")
+    os.makedirs(folder)
+    copy = os.path.join(folder, os.path.basename(program))
+    shutil.copy(program, copy)
+    profile_file = os.path.join(folder, os.path.basename(program) + ".INI")
+    with open(profile_file, "w", encoding="cp1252", newline="") as f:
+        f.write(PROFILES)
+    heard = []
+
+    def on_event(event):
+        try:
+            if event.source.get_role() == Atspi.Role.NOTIFICATION and event.detail1 == 1:
+                heard.append(event.source.get_name())
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:state-changed:showing")
+    process, app = start(copy)
+    try:
+        def tool(name):
+            return find(app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
+                        and o.get_name() == name)
+        press(tool("Profil laden"))
+        choose_and_press(app, "Rhein", "Ok")
+        loaded = 'Profil "Rhein" vom 24.12.2026 / 9:05'
+        if not pump(10, lambda: loaded in heard):
+            fail(f"the load was not announced; heard {heard}")
+        press(tool("Profile bearbeiten (löschen)"))
+        choose_and_press(app, "Rhein", "Löschen")
+        if not pump(10, lambda: 'Profil "Rhein" gelöscht' in heard):
+            fail(f"the deletion was not announced; heard {heard}")
+        with open(profile_file, encoding="cp1252") as f:
+            if "[Rhein]" in f.read():
+                fail("the profile was not deleted")
+    except AssertionError as error:
+        fail(str(error))
+    finally:
+        listener.deregister("object:state-changed:showing")
+        stop(process)
+
+
+CHECKS = {"fields": check_fields, "names": check_names, "announce": check_announce}
 
 if __name__ == "__main__":
     Atspi.set_timeout(QUERY_MS, 60000)
