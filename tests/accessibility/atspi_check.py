@@ -99,7 +99,6 @@ def fields_of(app):
 
 
 def timed(call, *arguments):
-    began = time.monotonic()
     try:
         result = call(*arguments)
     except GLib.Error as error:
@@ -361,7 +360,7 @@ def check_announce(program):
 CHECKS = {"fields": check_fields, "names": check_names, "announce": check_announce}
 
 if __name__ == "__main__":
-    Atspi.set_timeout(QUERY_MS, 60000)
+    Atspi.set_timeout(QUERY_MS, 2 * QUERY_MS)
     CHECKS[sys.argv[2]](os.path.abspath(sys.argv[1]))
     if failures:
         print(f"{len(failures)} failure(s)")

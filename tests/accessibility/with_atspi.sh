@@ -13,7 +13,11 @@ shift 2
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # Waited for, so that the next check can take the same display number.
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,6 +27,8 @@ if [ -n "${VANTROSEL_TEST_DISPLAY:-}" ]; then
   xvfb_pid=$!
   echo "$VANTROSEL_TEST_DISPLAY" >"$work/display"
   for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$VANTROSEL_TEST_DISPLAY" ] && break; sleep 0.1; done
+  sleep 0.2
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "display :$VANTROSEL_TEST_DISPLAY is taken" >&2; exit 1; }
 else
   Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
