@@ -31,7 +31,7 @@ export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_CONFIG_HOME="$work/home
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME"
 cp "$build/app/vantrosel" "$work/"
-socket="vantrosel-wayland-$$"
+socket=${VANTROSEL_WAYLAND_SOCKET:-vantrosel-wayland-$$}
 
 # The pixman renderer, so that the screenshot has pixels; --debug lets weston-screenshooter
 # take one without a privileged client.

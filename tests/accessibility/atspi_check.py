@@ -99,6 +99,7 @@ def fields_of(app):
 
 
 def timed(call, *arguments):
+    began = time.monotonic()
     try:
         result = call(*arguments)
     except GLib.Error as error:
@@ -196,6 +197,11 @@ def check_fields(program):
                     fail(f"{name} {value!r}: {count} characters")
                 if field.get_text(0, count) != value:
                     fail(f"{name} {value!r}: text(0, count) is {field.get_text(0, count)!r}")
+                # Screen readers read a text run by run of attributes: the runs must cover it.
+                for offset in range(len(value)):
+                    _, first, last = field.get_attribute_run(offset, False)
+                    if not first <= offset < last:
+                        fail(f"{name} {value!r}: the attribute run at {offset} is {first}..{last}")
                 for offset in range(-1, len(value) + 2):
                     for boundary, kind in KINDS.items():
                         for step, query in STEPS.items():

@@ -207,8 +207,11 @@ class FieldAccessible final : public QAccessibleWidget,
     Edit()->setCursorPosition(endIndex);
     Edit()->setCursorPosition(startIndex);
   }
+  // No attributes, as one run over the whole text: screen readers read a text run by run.
   QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+    const auto length = static_cast<int>(Edit()->text().size());
+    *startOffset = offset < 0 || offset > length ? offset : 0;
+    *endOffset = offset < 0 || offset > length ? offset : length;
     return QString();
   }
 

@@ -61,8 +61,11 @@ class SpinButtonAccessible final : public QAccessibleWidget,
   QRect characterRect(int) const override { return QRect(); }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
+  // No attributes, as one run over the whole text: screen readers read a text run by run.
   QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+    const auto length = static_cast<int>(EditText().size());
+    *startOffset = offset < 0 || offset > length ? offset : 0;
+    *endOffset = offset < 0 || offset > length ? offset : length;
     return QString();
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
