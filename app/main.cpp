@@ -48,6 +48,5 @@ int main(int argc, char** argv) {
   vantrosel::SetUpApplication(app);
   vantrosel::ProgramWindows windows;
   windows.MainWindow().show();
-  app.exec();
-  return 0;
+  return vantrosel::EndProgram(app.exec());
 }

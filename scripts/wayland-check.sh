@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Runs the program in a Wayland-only session: a headless weston with no X server beside it,
 # DISPLAY unset, so that the program's own platform choice takes Wayland. Checks that Qt's
-# Wayland platform was loaded and saves weston's screenshot of the desktop.
-# Needs weston (the headless backend, weston-screenshooter) and qt6-wayland; not part of CI.
+# Wayland platform was loaded and saves weston's screenshot of the desktop. Then starts the
+# program's windows VANTROSEL_WAYLAND_RUNS times (100 unless told), each time asking for the
+# fixed-size main window to be maximized as Qt's title bar does and closing it with the door
+# button: every run must keep the window's size and end, with status 0, within 15 seconds.
+# Needs weston (the headless backend, weston-screenshooter) and qt6-wayland; not part of CI
+# (about two seconds a run).
 # Usage: scripts/wayland-check.sh [output PNG] [build directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots/wayland-weston.png}
 build=${2:-build/default}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
-cmake --build "$build" --target vantrosel
+cmake --build "$build" --target vantrosel wayland_window_check
 
 work=$(mktemp -d)
 weston_pid=""
@@ -27,7 +31,7 @@ export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_CONFIG_HOME="$work/home
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME"
 cp "$build/app/vantrosel" "$work/"
-socket="vantrosel-wayland-$$"
+socket=${VANTROSEL_WAYLAND_SOCKET:-vantrosel-wayland-$$}
 
 # The pixman renderer, so that the screenshot has pixels; --debug lets weston-screenshooter
 # take one without a privileged client.
@@ -53,3 +57,23 @@ shot=$(ls "$work"/wayland-screenshot-*.png | head -n 1)
 mkdir -p "$(dirname "$out")"
 cp "$shot" "$out"
 echo "picture of the Wayland run: $out"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+
+runs=${VANTROSEL_WAYLAND_RUNS:-100}
+hung=0
+failed=0
+for run in $(seq "$runs"); do
+  status=0
+  timeout -k 2 15 "$build/tests/app/wayland_window_check" 2>>"$work/runs.log" || status=$?
+  if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+    hung=$((hung + 1))
+    echo "run $run did not end" >&2
+  elif [ "$status" != 0 ]; then
+    failed=$((failed + 1))
+    echo "run $run ended with status $status" >&2
+  fi
+done
+echo "$runs runs with a maximize request and a close: $hung did not end, $failed failed"
+[ "$hung" = 0 ] && [ "$failed" = 0 ] || { tail -n 20 "$work/runs.log" >&2; exit 1; }

@@ -212,21 +212,31 @@ TEST_F(MainWindowTest, EachResultIsNamedByWhatItIsAndItsValueAndItsChangesAreAnn
   for (const auto& [label, name] : named) EXPECT_TRUE(Label(label)->accessibleName().isEmpty());
 }
 
-TEST_F(MainWindowTest, EveryEditIsLabelledByItsCaption) {
+TEST_F(MainWindowTest, EveryEditIsToldByItsOwnNameAndLabelledByACaptionThatSaysIt) {
   Start(true);
-  const std::pair<const char*, const char*> captions[] = {
-      {"editzeit", "Uhrzeit"},          {"editwo", "von wo"},
-      {"editnorm", "Strömungsgeschw."}, {"editmin", "Strömungsgeschw."},
-      {"editmax", "Strömungsgeschw."},  {"Edit1", "+ Minuten"},
-      {"zeitvorgabeedit", "fest"}};
-  for (const auto& [field, caption] : captions) {
+  // A caption that heads the three speeds or names the switch is no field's label: screen
+  // readers would say it in place of each field's own name.
+  const std::tuple<const char*, const char*, const char*> fields[] = {
+      {"editzeit", "Uhrzeit", "Uhrzeit"},
+      {"editwo", "von wo", "von wo"},
+      {"editnorm", "Strömungsgeschw. erwartet", ""},
+      {"editmin", "Strömungsgeschw. mindestens", ""},
+      {"editmax", "Strömungsgeschw. höchstens", ""},
+      {"Edit1", "+ Minuten", "+ Minuten"},
+      {"zeitvorgabeedit", "vorgegebene Uhrzeit", ""}};
+  for (const auto& [field, name, caption] : fields) {
     SCOPED_TRACE(field);
     QAccessibleInterface* accessible = Accessible(Edit(field));
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), name);
     const auto labels = accessible->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), caption);
+    if (*caption == '\0') {
+      EXPECT_TRUE(labels.empty());
+    } else {
+      ASSERT_EQ(labels.size(), 1);
+      EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), caption);
+    }
     // Still an edit to screen readers: its text, cursor and editing.
     QAccessibleTextInterface* text = accessible->textInterface();
     ASSERT_NE(text, nullptr);

@@ -566,6 +566,19 @@ TEST_F(MainWindowTest, FestEnablesTheFixedTimeAndJetztTakesTheCursorBack) {
   EXPECT_TRUE(messages.informed.empty());
 }
 
+TEST_F(MainWindowTest, ChoosingFestByKeyPutsTheCursorIntoTheFixedTime) {
+  Start(true);
+  Radio("radiojetzt")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Radio("radiojetzt"), Qt::Key_Down);
+  EXPECT_TRUE(Radio("radiofest")->isChecked());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::focusWidget() == Edit("zeitvorgabeedit"); }, 2000));
+  // What is typed next is the fixed time.
+  QTest::keyClicks(QApplication::focusWidget(), "10:35");
+  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "10:35");
+  EXPECT_EQ(Text("Label12"), "1:30");
+}
+
 TEST_F(MainWindowTest, AClickOnAFieldCaptionPutsTheCursorIntoItsField) {
   Start(true);
   for (const auto& [caption, field] :

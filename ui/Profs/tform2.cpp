@@ -16,6 +16,7 @@
 #include "profiles/text_encoding.h"
 #include "ui/Profs/delete_profile.h"
 #include "ui/Sg/profile_messages.h"
+#include "ui/common/announcement.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
@@ -318,7 +319,11 @@ void TForm2::Button4Click() {
         UnstorableSectionNameText(state_.ChosenProfileName) + " Das Profil wurde nicht gelöscht."));
     return;
   }
-  if (DeleteProfile(state_.ChosenProfileName, state_, seams_.places)) RefillListBox();
+  const std::string name = state_.ChosenProfileName;
+  if (DeleteProfile(name, state_, seams_.places)) {
+    RefillListBox();
+    Announce(this, QString::fromStdString("Profil \"" + name + "\" gelöscht"));
+  }
 }
 
 void TForm2::Button5Click() {

@@ -1,6 +1,12 @@
 #include "ui/Sg/program_start.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 
 #include "profiles/file_name_rule.h"
 #include "ui/common/german.h"
@@ -10,6 +16,37 @@
 #include "ui/common/widget_parts.h"
 
 namespace vantrosel {
+namespace {
+
+// Qt's own title bar on Wayland offers to maximize every window, also one of a fixed size; the
+// compositor then wants a buffer of the screen's size that such a window never draws, and ends
+// the program with a protocol error. The request is taken back before the compositor answers.
+class FixedSizeKeeper final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !widget->isWindow() ||
+        widget->minimumSize() != widget->maximumSize()) {
+      return false;
+    }
+    QWindow* window = widget->windowHandle();
+    if (window == nullptr || window->property("vantroselKeepsSize").toBool()) return false;
+    window->setProperty("vantroselKeepsSize", true);
+    connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState state) {
+      if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+        window->setWindowStates(window->windowStates() &
+                                ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+      }
+    });
+    return false;
+  }
+};
+
+}  // namespace
 
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName("Vantrosel");
@@ -21,6 +58,21 @@ void SetUpApplication(QApplication& app) {
   // tooltips, an edit's first layout) takes the window font "System", so start-up loads no
   // face at the platform's default size next to the layout's own.
   QApplication::setFont(SystemFont(false));
+  if (QApplication::platformName() == QLatin1String("wayland")) {
+    app.installEventFilter(new FixedSizeKeeper(&app));
+  }
+}
+
+int EndProgram(int exitCode) {
+  // Qt 6.4's Wayland platform sometimes never returns from its teardown, leaving a process
+  // without a window. Every file is written and closed before the event loop ends, so on
+  // Wayland the program ends right here.
+  if (QCoreApplication::instance() != nullptr &&
+      QGuiApplication::platformName() == QLatin1String("wayland")) {
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+  }
+  return exitCode;
 }
 
 ProgramWindows::ProgramWindows()

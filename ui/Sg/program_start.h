@@ -17,6 +17,9 @@ namespace vantrosel {
 // The application's name, desktop entry and icon, and Qt's own texts in German.
 void SetUpApplication(QApplication& app);
 
+// What main returns once the event loop has ended: on Wayland the process ends at once.
+int EndProgram(int exitCode);
+
 // The program-wide state, the production seams and the three windows: the main window first
 // (its FormCreate loads "Default"), then the profile dialog and the viewer, both hidden.
 // Before them, an old profile file in the Windows directory is copied beside the executable

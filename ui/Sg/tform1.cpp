@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeySequence>
@@ -85,6 +86,16 @@ void TForm1::ConnectHandlers() {
   connect(ui_->radiofest, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) festClick();
   });
+  // A choice by arrow key gives the focus to the chosen button after its click, so the
+  // fixed-time field takes it once the key is done with, its text selected as Tab leaves it.
+  connect(
+      ui_->radiofest, &QRadioButton::clicked, this,
+      [this] {
+        if (!ui_->radiofest->isChecked() || QApplication::focusWidget() != ui_->radiofest) return;
+        TryFocus(ui_->zeitvorgabeedit);
+        ui_->zeitvorgabeedit->selectAll();
+      },
+      Qt::QueuedConnection);
   for (CaptionLabel* label : {ui_->labelZeit, ui_->labelwo, ui_->gLabel, ui_->label1}) {
     connect(label, &CaptionLabel::clicked, this, [this, label] { Label1Click(label); });
   }

@@ -10,6 +10,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "ui/common/accessible_text.h"
 #include "ui/common/pictures.h"
 
 namespace vantrosel {
@@ -125,16 +126,24 @@ class FieldAccessible final : public QAccessibleWidget,
     return state;
   }
 
+  // Screen readers say a field's label in place of its name. A caption that heads several
+  // fields ("Strömungsgeschw.") or names a switch ("fest") would make them sound alike, so
+  // only a caption that says the field's own name is its label.
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
     QWidget* caption = Edit()->Caption();
+    const bool captionNames =
+        caption != nullptr && QAccessible::queryAccessibleInterface(caption) != nullptr &&
+        QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name) ==
+            Edit()->accessibleName();
+    found.removeIf([&](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+      return (relation.second & QAccessible::Label) != 0 && !captionNames;
+    });
     const auto* buddyLabel = qobject_cast<const QLabel*>(caption);
-    if ((match & QAccessible::Label) != 0 && caption != nullptr &&
+    if ((match & QAccessible::Label) != 0 && captionNames &&
         (buddyLabel == nullptr || buddyLabel->buddy() != Edit())) {
-      if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(caption)) {
-        found.append({label, QAccessible::Label});
-      }
+      found.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
     }
     return found;
   }
@@ -159,7 +168,24 @@ class FieldAccessible final : public QAccessibleWidget,
   int cursorPosition() const override { return Edit()->cursorPosition(); }
   void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
   QString text(int startOffset, int endOffset) const override {
-    return Edit()->text().mid(startOffset, endOffset - startOffset);
+    const QString text = Edit()->text();
+    const auto length = static_cast<int>(text.size());
+    if (endOffset < 0 || endOffset > length) endOffset = length;
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return text.mid(startOffset, endOffset - startOffset);
+  }
+  // Qt's own answers walk the text boundary by boundary and never end on some texts.
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override {
+    return TextPiece(Edit()->text(), boundaryType, offset, -1, startOffset, endOffset);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override {
+    return TextPiece(Edit()->text(), boundaryType, offset, 0, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override {
+    return TextPiece(Edit()->text(), boundaryType, offset, +1, startOffset, endOffset);
   }
   int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
   QRect characterRect(int offset) const override {
@@ -181,8 +207,11 @@ class FieldAccessible final : public QAccessibleWidget,
     Edit()->setCursorPosition(endIndex);
     Edit()->setCursorPosition(startIndex);
   }
+  // No attributes, as one run over the whole text: screen readers read a text run by run.
   QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+    const auto length = static_cast<int>(Edit()->text().size());
+    *startOffset = offset < 0 || offset > length ? offset : 0;
+    *endOffset = offset < 0 || offset > length ? offset : length;
     return QString();
   }
 

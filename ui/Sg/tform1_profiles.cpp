@@ -18,6 +18,7 @@
 #include "ui/Sg/tform1.h"
 #include "ui/Sg/tform1_controls.h"
 #include "ui/Sg/tform1_parts.h"
+#include "ui/common/announcement.h"
 #include "ui/common/clock_text.h"
 #include "ui/common/modal_results.h"
 #include "ui/common/numeric_inputs.h"
@@ -177,6 +178,7 @@ void TForm1::SpeedButton4Click() {
   // still hold a name that was viewed or deleted.
   if (LoadNamedProfile("") && !state_.ChosenProfileName.empty()) {
     ShowProfileCaption(state_.ChosenProfileName, false);
+    Announce(this, ui_->label2->text());
   }
   RunNumericChangeHandlers();
   Timer1Timer();

@@ -13,6 +13,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "ui/common/accessible_text.h"
 #include "ui/common/pictures.h"
 
 namespace vantrosel {
@@ -22,22 +23,64 @@ constexpr int kFirstRepeatMilliseconds = 400;
 constexpr int kRepeatMilliseconds = 100;
 
 // What screen readers see of a spin button: a spin box with the value of its edit, that
-// increases and decreases as its halves do.
-class SpinButtonAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+// increases and decreases as its halves do. The edit's text is its text too: screen readers
+// read that as it is shown ("6,5") where they would print the number with a point.
+class SpinButtonAccessible final : public QAccessibleWidget,
+                                   public QAccessibleValueInterface,
+                                   public QAccessibleTextInterface {
  public:
   explicit SpinButtonAccessible(SpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
   QString text(QAccessible::Text text) const override {
-    if (text == QAccessible::Value) {
-      const auto* edit = qobject_cast<const QLineEdit*>(Spin()->FocusControl());
-      return edit != nullptr ? edit->text() : QString();
-    }
+    if (text == QAccessible::Value) return EditText();
     return QAccessibleWidget::text(text);
+  }
+
+  // Text, read only.
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override {
+    const QString text = EditText();
+    const auto length = static_cast<int>(text.size());
+    if (endOffset < 0 || endOffset > length) endOffset = length;
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return text.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(EditText().size()); }
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  // No attributes, as one run over the whole text: screen readers read a text run by run.
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    const auto length = static_cast<int>(EditText().size());
+    *startOffset = offset < 0 || offset > length ? offset : 0;
+    *endOffset = offset < 0 || offset > length ? offset : length;
+    return QString();
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override {
+    return TextPiece(EditText(), boundaryType, offset, -1, startOffset, endOffset);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override {
+    return TextPiece(EditText(), boundaryType, offset, 0, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override {
+    return TextPiece(EditText(), boundaryType, offset, +1, startOffset, endOffset);
   }
 
   QStringList actionNames() const override {
@@ -63,6 +106,10 @@ class SpinButtonAccessible final : public QAccessibleWidget, public QAccessibleV
 
  private:
   SpinButton* Spin() const { return static_cast<SpinButton*>(widget()); }
+  QString EditText() const {
+    const auto* edit = qobject_cast<const QLineEdit*>(Spin()->FocusControl());
+    return edit != nullptr ? edit->text() : QString();
+  }
 };
 
 QAccessibleInterface* SpinButtonAccessibleFactory(const QString& className, QObject* object) {

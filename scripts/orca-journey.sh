@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Walks the core job by keyboard with the real Orca listening, and prints what Orca said
+# (from its debug log). Its own Xvfb (display :${ORCA_DISPLAY:-142}), openbox as window manager
+# and a private D-Bus session; a fresh copy of the program without any profile file. Key timing
+# matters: on a busy machine Orca may fall behind. Needs orca, openbox, xdotool; not in CI.
+# Usage: scripts/orca-journey.sh [build directory]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/default}
+[ -f "$build/CMakeCache.txt" ] || cmake --preset default
+cmake --build "$build" --target vantrosel
+if [ -z "${ORCA_JOURNEY_INSIDE:-}" ]; then
+  ORCA_JOURNEY_INSIDE=1 exec timeout -k 5 300 dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=":${ORCA_DISPLAY:-142}" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+mkdir -p "$XDG_CONFIG_HOME" "$work/program" && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+cp "$build/app/vantrosel" "$work/program/"
+
+Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp 2>/dev/null &
+pids+=($!)
+sleep 1
+openbox 2>/dev/null &
+pids+=($!)
+orca --debug-file="$work/orca.log" 2>/dev/null &
+pids+=($!)
+sleep 6
+"$work/program/vantrosel" &
+pids+=($!)
+sleep 4
+
+key() { xdotool key --delay 80 "$@"; sleep 1.5; }
+enter() { xdotool type --delay 80 "$1"; sleep 1.5; }
+key ctrl+a; enter "12:15"          # event time
+key Tab; enter "716,4"             # place
+key Tab; enter "6,5"               # the three speeds
+key Tab; enter "3"
+key Tab; enter "7"
+key Tab; enter "10"                # added minutes
+key Tab; key Down                 # jetzt, then fest: the cursor goes to the fixed time
+enter "14:30"
+key ctrl+s; key alt+n; enter "Rhein"; key alt+o
+sleep 1; key Return               # "wird angelegt"
+sleep 2
+key ctrl+o; key Down; key Down; key alt+o
+sleep 3
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # to "Profile bearbeiten (löschen)"
+key space; sleep 2
+key Down; key Down; key alt+l; sleep 2
+key alt+o; sleep 2
+
+# What Orca spoke, without the echo of single keys.
+grep "SPEECH OUTPUT" "$work/orca.log" | sed "s/^[0-9:.]* - SPEECH OUTPUT: //; s/{.*}\$//" |
+  grep -v "^'.\{1,12\} ' *\$" || true

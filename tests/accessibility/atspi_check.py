@@ -1,0 +1,374 @@
+#!/usr/bin/python3
+"""Drives the real program through AT-SPI, as a screen reader does, and checks what it hears.
+
+Run inside with_atspi.sh (its own X server and D-Bus session). The first argument is the
+program, the second the check:
+  fields    every text query at every offset and boundary of every field answers in time and
+            with the right text
+  names     each field and spin button is told by its own name, values with a decimal comma
+  announce  loading a profile and deleting one are announced
+Every call to the program is bounded; a program that stops answering fails the check.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The offset queries are the ones Orca 43 and Qt 6.4 speak; their successors are not bridged.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+# One query may take this long before the program counts as hung.
+QUERY_MS = 2000
+# What a field query may take at most on average; Qt's own answers never returned at all.
+MEAN_QUERY_MS = 50
+
+FIELD_NAMES = [
+    "Uhrzeit", "von wo", "Strömungsgeschw. erwartet", "Strömungsgeschw. mindestens",
+    "Strömungsgeschw. höchstens", "+ Minuten", "vorgegebene Uhrzeit"
+]
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message, flush=True)
+
+
+def start(program, *arguments):
+    process = subprocess.Popen([program, *arguments], stdout=subprocess.DEVNULL)
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        if process.poll() is not None:
+            sys.exit(f"the program ended at start with status {process.returncode}")
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            try:
+                if app is not None and app.get_process_id() == process.pid:
+                    frame = find(app, lambda o: o.get_role() == Atspi.Role.FRAME)
+                    if frame is not None and find(frame, is_field("Uhrzeit")) is not None:
+                        return process, app
+            except GLib.Error:
+                pass
+        time.sleep(0.2)
+    process.kill()
+    sys.exit("the program did not appear on the accessibility bus")
+
+
+def stop(process):
+    if process.poll() is None:
+        process.kill()
+    process.wait(timeout=10)
+
+
+def walk(obj):
+    yield obj
+    for i in range(obj.get_child_count()):
+        child = obj.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, matches):
+    return next((o for o in walk(root) if matches(o)), None)
+
+
+def is_field(name):
+    return lambda o: o.get_role() in (Atspi.Role.ENTRY, Atspi.Role.TEXT) and o.get_name() == name
+
+
+def fields_of(app):
+    found = {}
+    for name in FIELD_NAMES:
+        field = find(app, is_field(name))
+        if field is None:
+            fail(f"no field named {name!r}")
+        else:
+            found[name] = field
+    return found
+
+
+def timed(call, *arguments):
+    began = time.monotonic()
+    try:
+        result = call(*arguments)
+    except GLib.Error as error:
+        raise TimeoutError(f"{call.__name__}{arguments[1:]}: {error.message}") from error
+    return result, (time.monotonic() - began) * 1000
+
+
+# The reference: what each query must answer on a one-line field.
+def word_starts(text):
+    # A word begins with a letter or digit after something else; "716,5" and "6.5" are one
+    # number, as numbers are read.
+    starts = []
+    for i, c in enumerate(text):
+        if not c.isalnum():
+            continue
+        if i == 0 or not text[i - 1].isalnum():
+            joined = (i >= 2 and text[i - 1] in ",." and text[i - 2].isdigit() and c.isdigit())
+            if not joined:
+                starts.append(i)
+    return starts
+
+
+def pieces(text, kind):
+    """The pieces [start, end) of the text that a query of this kind walks through."""
+    n = len(text)
+    if kind == "char":
+        bounds = list(range(n + 1))
+    elif kind == "word":
+        bounds = sorted({0, n, *word_starts(text)})
+    else:  # sentences, lines: a field's text is one
+        bounds = [0, n]
+    return [(bounds[i], bounds[i + 1]) for i in range(len(bounds) - 1)] if n else []
+
+
+def expected(text, kind, offset, step):
+    n = len(text)
+    if offset == -1:
+        offset = n
+    if offset < 0 or offset > n:
+        return ("", -1, -1)
+    walked = pieces(text, kind)
+    index = next((i for i, (a, b) in enumerate(walked) if a <= offset < b), len(walked))
+    if offset == n and kind != "char" and walked:
+        index = len(walked) - 1
+    index += step
+    if index < 0:
+        return ("", 0, 0)
+    if index >= len(walked):
+        return ("", n, n)
+    a, b = walked[index]
+    return (text[a:b], a, b)
+
+
+KINDS = {
+    Atspi.TextBoundaryType.CHAR: "char",
+    Atspi.TextBoundaryType.WORD_START: "word",
+    Atspi.TextBoundaryType.WORD_END: "word",
+    Atspi.TextBoundaryType.SENTENCE_START: "sentence",
+    Atspi.TextBoundaryType.SENTENCE_END: "sentence",
+    Atspi.TextBoundaryType.LINE_START: "line",
+    Atspi.TextBoundaryType.LINE_END: "line",
+}
+STEPS = {
+    -1: Atspi.Text.get_text_before_offset,
+    0: Atspi.Text.get_text_at_offset,
+    +1: Atspi.Text.get_text_after_offset,
+}
+
+# Values of each field's kind: a time, a place, speeds, minutes, with and without comma.
+FIELD_VALUES = {
+    "Uhrzeit": ["12:31", "5", ""],
+    "von wo": ["716,5", "5", "1000,0"],
+    "Strömungsgeschw. erwartet": ["6,5", "12"],
+    "Strömungsgeschw. mindestens": ["3,5", "0"],
+    "Strömungsgeschw. höchstens": ["10,5", "7"],
+    "+ Minuten": ["120", "5"],
+    "vorgegebene Uhrzeit": ["9:05", "23:59"],
+}
+
+
+def check_fields(program):
+    process, app = start(program)
+    try:
+        fields = fields_of(app)
+        slowest, total, queries = 0.0, 0.0, 0
+        for name, field in fields.items():
+            for value in FIELD_VALUES[name]:
+                field.set_text_contents(value)
+                text = field.get_text(0, -1)
+                if text != value:
+                    fail(f"{name}: text {text!r} after setting {value!r}")
+                    continue
+                count = field.get_character_count()
+                if count != len(value):
+                    fail(f"{name} {value!r}: {count} characters")
+                if field.get_text(0, count) != value:
+                    fail(f"{name} {value!r}: text(0, count) is {field.get_text(0, count)!r}")
+                # Screen readers read a text run by run of attributes: the runs must cover it.
+                for offset in range(len(value)):
+                    _, first, last = field.get_attribute_run(offset, False)
+                    if not first <= offset < last:
+                        fail(f"{name} {value!r}: the attribute run at {offset} is {first}..{last}")
+                for offset in range(-1, len(value) + 2):
+                    for boundary, kind in KINDS.items():
+                        for step, query in STEPS.items():
+                            try:
+                                got, took = timed(query, field, offset, boundary)
+                            except TimeoutError as error:
+                                fail(f"{name} {value!r}: no answer to {error}")
+                                return
+                            slowest, total, queries = max(slowest, took), total + took, queries + 1
+                            want = expected(value, kind, offset, step)
+                            answer = (got.content, got.start_offset, got.end_offset)
+                            if answer != want:
+                                fail(f"{name} {value!r}: {query.__name__}({offset}, "
+                                     f"{boundary.value_nick}) gave {answer}, wants {want}")
+        print(f"{queries} queries, mean {total / max(queries, 1):.2f} ms, slowest {slowest:.1f} ms")
+        if queries and total / queries > MEAN_QUERY_MS:
+            fail(f"the queries took {total / queries:.1f} ms on average")
+        if process.poll() is not None:
+            fail("the program ended during the queries")
+    finally:
+        stop(process)
+
+
+def spoken_label(obj):
+    """What a screen reader says a field is: its labels' names where it has any, its own name
+    otherwise."""
+    relations = [r for r in obj.get_relation_set()
+                 if r.get_relation_type() == Atspi.RelationType.LABELLED_BY]
+    labels = [r.get_target(i).get_name() for r in relations for i in range(r.get_n_targets())]
+    return " ".join(labels) if labels else obj.get_name()
+
+
+SPEEDS = [("Strömungsgeschw. erwartet", "erwartete Strömungsgeschwindigkeit", "6,5"),
+          ("Strömungsgeschw. mindestens", "mindeste Strömungsgeschwindigkeit", "3,5"),
+          ("Strömungsgeschw. höchstens", "maximale Strömungsgeschwindigkeit", "10,5")]
+
+
+def check_names(program):
+    process, app = start(program)
+    try:
+        fields = fields_of(app)
+        for name, field in fields.items():
+            if spoken_label(field) != name:
+                fail(f"the field {name!r} is told as {spoken_label(field)!r}")
+        for field_name, spin_name, value in SPEEDS:
+            fields[field_name].set_text_contents(value)
+            spin = find(app, lambda o: o.get_role() == Atspi.Role.SPIN_BUTTON
+                        and o.get_name() == spin_name)
+            if spin is None:
+                fail(f"no spin button named {spin_name!r}")
+                continue
+            # A screen reader reads a spin button's text where it has one, else its number.
+            try:
+                shown = spin.get_text(0, -1)
+            except GLib.Error:
+                shown = None
+            if shown != value:
+                fail(f"{spin_name}: reads as {shown!r}, not {value!r}")
+            number = spin.get_current_value()
+            if abs(number - float(value.replace(",", "."))) > 1e-9:
+                fail(f"{spin_name}: value {number}")
+    finally:
+        stop(process)
+
+
+def pump(seconds, until):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not until():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+    return until()
+
+
+def wait_for(root_of, matches, what, seconds=20):
+    found = []
+
+    def look():
+        try:
+            hit = find(root_of(), matches)
+        except GLib.Error:
+            hit = None
+        if hit is not None:
+            found.append(hit)
+        return bool(found)
+
+    if not pump(seconds, look):
+        raise AssertionError(f"no {what} appeared")
+    return found[0]
+
+
+def press(obj):
+    # A button that opens a modal dialog answers only once the dialog is closed: the press
+    # counts as made when the call returns or its time is up.
+    try:
+        obj.get_action_iface().do_action(0)
+    except GLib.Error:
+        pass
+
+
+def choose_and_press(app, profile, button):
+    """In the open profile dialog: selects the profile in the list and presses a button."""
+    listing = wait_for(lambda: app, lambda o: o.get_role() == Atspi.Role.LIST
+                       and o.get_name() == "Profile", "profile list")
+    item = wait_for(lambda: listing, lambda o: o.get_name() == profile, f"entry {profile!r}")
+    listing.get_table_iface().add_row_selection(item.get_index_in_parent())
+    target = wait_for(lambda: app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
+                      and o.get_name() == button, f"button {button!r}")
+    press(target)
+
+
+# Two profiles, so that a load asks which one.
+PROFILES = ("[Profile]\r\nDefault=1\r\nRhein=1\r\n\r\n[Default]\r\nNormal=5\r\n\r\n"
+            "[Rhein]\r\nNormal=4\r\nDatum=24.12.2026\r\nZeit=9:05\r\n")
+
+
+def check_announce(program):
+    # A copy of the program with the profile file beside it, where the load button looks.
+    folder = os.path.join(os.environ["HOME"], "program")
+    os.makedirs(folder)
+    copy = os.path.join(folder, os.path.basename(program))
+    shutil.copy(program, copy)
+    profile_file = os.path.join(folder, os.path.basename(program) + ".INI")
+    with open(profile_file, "w", encoding="cp1252", newline="") as f:
+        f.write(PROFILES)
+    heard = []
+
+    def on_event(event):
+        try:
+            if event.source.get_role() == Atspi.Role.NOTIFICATION and event.detail1 == 1:
+                heard.append(event.source.get_name())
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:state-changed:showing")
+    process, app = start(copy)
+    try:
+        def tool(name):
+            return find(app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
+                        and o.get_name() == name)
+        press(tool("Profil laden"))
+        choose_and_press(app, "Rhein", "Ok")
+        loaded = 'Profil "Rhein" vom 24.12.2026 / 9:05'
+        if not pump(10, lambda: loaded in heard):
+            fail(f"the load was not announced; heard {heard}")
+        press(tool("Profile bearbeiten (löschen)"))
+        choose_and_press(app, "Rhein", "Löschen")
+        if not pump(10, lambda: 'Profil "Rhein" gelöscht' in heard):
+            fail(f"the deletion was not announced; heard {heard}")
+        with open(profile_file, encoding="cp1252") as f:
+            if "[Rhein]" in f.read():
+                fail("the profile was not deleted")
+    except AssertionError as error:
+        fail(str(error))
+    finally:
+        listener.deregister("object:state-changed:showing")
+        stop(process)
+
+
+CHECKS = {"fields": check_fields, "names": check_names, "announce": check_announce}
+
+if __name__ == "__main__":
+    Atspi.set_timeout(QUERY_MS, 2 * QUERY_MS)
+    CHECKS[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    if failures:
+        print(f"{len(failures)} failure(s)")
+        sys.exit(1)
+    print("ok")
