@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/types.h>
 #include <cstdio>
 
 #include "tests/app/x_socket.h"
@@ -35,7 +36,17 @@ int main(int argc, char** argv) {
     pollfd waiting{fd, POLLIN, 0};
     if (poll(&waiting, 1, 50) == 1) {
       const int connection = accept(fd, nullptr, nullptr);
-      if (connection >= 0) close(connection);
+      if (connection >= 0) {
+        // Hang up only once the client's first request is in (or it has gone), so that its
+        // write never meets a closed socket: that would end it with SIGPIPE, before Qt could
+        // name the platform it was asked for.
+        pollfd request{connection, POLLIN, 0};
+        if (poll(&request, 1, 1000) == 1) {
+          char discard[4096];
+          [[maybe_unused]] const ssize_t got = read(connection, discard, sizeof discard);
+        }
+        close(connection);
+      }
     }
   }
   close(fd);
