@@ -75,6 +75,8 @@ QString HelpText() {
              "  Strg+O   Profil laden\n"
              "  Strg+S   Profil speichern\n"
              "  Strg+Q   nach Hause (beendet das Programm)\n"
+             "  Strg+T   Ankunft bei km (wann es einen Flusskilometer erreicht)\n"
+             "  Strg+M   Strömung messen (mit der Stoppuhr am Ufer)\n"
              "\n"
              "Profildatei vantrosel.INI:\n") +
          QString::fromUtf8(kProfilePlaces) +

@@ -17,28 +17,9 @@ foreach(var DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE)
 endforeach()
 
 set(failures "")
-# run(<expected exit> <stdout regex or -> <stderr regex or -> args...): "-" expects it empty.
-function(run want_result want_out want_err)
-  execute_process(COMMAND "${EXE}" ${ARGN} TIMEOUT 10
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(problem "")
-  if(NOT result STREQUAL want_result)
-    string(APPEND problem " exit ${result} (expected ${want_result});")
-  endif()
-  foreach(stream out err)
-    if(want_${stream} STREQUAL "-")
-      if(NOT ${stream} STREQUAL "")
-        string(APPEND problem " std${stream} not empty;")
-      endif()
-    elseif(NOT ${stream} MATCHES "${want_${stream}}")
-      string(APPEND problem " std${stream} does not match ${want_${stream}};")
-    endif()
-  endforeach()
-  if(problem)
-    set(failures "${failures}\nvantrosel ${ARGN}:${problem}\n  stdout: ${out}\n  stderr: ${err}"
-        PARENT_SCOPE)
-  endif()
-endfunction()
+set(launch "${EXE}")
+set(run_timeout 10)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/command_run.cmake")
 
 string(REPLACE "." "\\." version_re "${VERSION}")
 run(0 "^vantrosel ${version_re}\n$" - --version)
@@ -47,7 +28,8 @@ run(0 "^vantrosel ${version_re}\n$" - -v)
 run(0 "^vantrosel ${version_re}\n$" - -platform xcb --version)
 set(help_re "^Aufruf: vantrosel \\[Optionen\\]\n.*Wasserrettung.*"
             "Strg\\+P +Drucken\n +Strg\\+O +Profil laden\n +Strg\\+S +Profil speichern\n"
-            " +Strg\\+Q +nach Hause.*vantrosel\\.INI.*"
+            " +Strg\\+Q +nach Hause[^\n]*\n +Strg\\+T +Ankunft bei km[^\n]*\n"
+            " +Strg\\+M +Strömung messen.*vantrosel\\.INI.*"
             "~/\\.local/share/Vantrosel/.*neben dem Programm.*-h, --help.*-v, --version.*-platform")
 string(CONCAT help_re ${help_re})
 run(0 "${help_re}" - --help)

@@ -57,7 +57,7 @@ if(NOT version STREQUAL VERSION OR NOT err STREQUAL "")
   message(FATAL_ERROR "the changelog's latest version is ${version}, not ${VERSION}:\n${err}")
 endif()
 
-# Each page names the main window's four keys, in its own language.
+# Each page names the main window's six keys, in its own language.
 foreach(page_keys "man1/vantrosel.1.gz|Ctrl" "de/man1/vantrosel.1.gz|Strg")
   string(REPLACE "|" ";" page_keys "${page_keys}")
   list(GET page_keys 0 page)
@@ -65,7 +65,8 @@ foreach(page_keys "man1/vantrosel.1.gz|Ctrl" "de/man1/vantrosel.1.gz|Strg")
   string(REPLACE "/" "_" name "${page}")
   gunzip("${PREFIX}/${MANDIR}/${page}" "${WORK_DIR}/${name}")
   file(READ "${WORK_DIR}/${name}" text)
-  foreach(key "P\nDrucken" "O\nProfil laden" "S\nProfil speichern" "Q\nnach Hause")
+  foreach(key "P\nDrucken" "O\nProfil laden" "S\nProfil speichern" "Q\nnach Hause"
+              "T\nAnkunft bei km" "M\nStr")
     if(NOT text MATCHES "\\.B ${modifier}\\+${key}")
       message(FATAL_ERROR "${page} does not name the key ${modifier}+${key}")
     endif()

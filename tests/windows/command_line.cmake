@@ -10,34 +10,15 @@ endforeach()
 set(launch ${EMULATOR} "${EXE}")
 set(failures "")
 
-# run(<expected exit> <stdout regex or -> <stderr regex or -> args...): "-" expects it empty.
-function(run want_result want_out want_err)
-  execute_process(COMMAND ${launch} ${ARGN} TIMEOUT 60
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(problem "")
-  if(NOT result STREQUAL want_result)
-    string(APPEND problem " exit ${result} (expected ${want_result});")
-  endif()
-  foreach(stream out err)
-    if(want_${stream} STREQUAL "-")
-      if(NOT ${stream} STREQUAL "")
-        string(APPEND problem " std${stream} not empty;")
-      endif()
-    elseif(NOT ${stream} MATCHES "${want_${stream}}")
-      string(APPEND problem " std${stream} does not match ${want_${stream}};")
-    endif()
-  endforeach()
-  if(problem)
-    set(failures "${failures}\nvantrosel ${ARGN}:${problem}\n  stdout: ${out}\n  stderr: ${err}"
-        PARENT_SCOPE)
-  endif()
-endfunction()
+set(run_timeout 60)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/command_run.cmake")
 
 string(REPLACE "." "\\." version_re "${VERSION}")
 run(0 "^vantrosel ${version_re}\n$" - --version)
 set(help_re "^Aufruf: vantrosel \\[Optionen\\]\n.*für die Wasserrettung.*"
             "Strg\\+P +Drucken\n +Strg\\+O +Profil laden\n +Strg\\+S +Profil speichern\n"
-            " +Strg\\+Q +nach Hause.*%APPDATA%\\\\Vantrosel\\\\vantrosel\\.INI.*-v, --version.*"
+            " +Strg\\+Q +nach Hause[^\n]*\n +Strg\\+T +Ankunft bei km[^\n]*\n"
+            " +Strg\\+M +Strömung messen.*%APPDATA%\\\\Vantrosel\\\\vantrosel\\.INI.*-v, --version.*"
             "-style Fusion")
 string(CONCAT help_re ${help_re})
 run(0 "${help_re}" - --help)
