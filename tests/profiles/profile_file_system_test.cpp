@@ -9,6 +9,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -314,8 +315,15 @@ std::string LeaveTemporaryOf(const std::filesystem::path& directory, const std::
     out << "[Big]\n";
     for (int i = 0; i < 100'000; ++i) out << "Key" << i << "=some value to copy\n";
   }
+  // Kills spread over three writes' time as this machine takes them now (a sanitizer, a busy
+  // machine): a fixed span could end every writer before its first temporary exists.
+  const auto start = std::chrono::steady_clock::now();
+  ProfileFile(name, directory).WriteValue("Rhein", "Normal", "0");
+  const auto write = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - start);
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> delayMicroseconds(500, 8000);
+  std::uniform_int_distribution<long> delayMicroseconds(
+      500, std::max(8000L, 3 * static_cast<long>(write.count())));
   for (int attempt = 0; attempt < 300; ++attempt) {
     const std::set<std::string> before = Names(directory);
     const pid_t child = ::fork();
