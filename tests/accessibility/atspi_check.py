@@ -188,15 +188,18 @@ def check_fields(program):
         for name, field in fields.items():
             for value in FIELD_VALUES[name]:
                 field.set_text_contents(value)
-                text = field.get_text(0, -1)
+                # Through Atspi.Text: AT-SPI 2.56 (Debian 13) gives Accessible a get_text() of
+                # its own that takes no offsets and hands back the text interface.
+                text = Atspi.Text.get_text(field, 0, -1)
                 if text != value:
                     fail(f"{name}: text {text!r} after setting {value!r}")
                     continue
                 count = field.get_character_count()
                 if count != len(value):
                     fail(f"{name} {value!r}: {count} characters")
-                if field.get_text(0, count) != value:
-                    fail(f"{name} {value!r}: text(0, count) is {field.get_text(0, count)!r}")
+                counted = Atspi.Text.get_text(field, 0, count)
+                if counted != value:
+                    fail(f"{name} {value!r}: text(0, count) is {counted!r}")
                 # Screen readers read a text run by run of attributes: the runs must cover it.
                 for offset in range(len(value)):
                     _, first, last = field.get_attribute_run(offset, False)
@@ -255,7 +258,7 @@ def check_names(program):
                 continue
             # A screen reader reads a spin button's text where it has one, else its number.
             try:
-                shown = spin.get_text(0, -1)
+                shown = Atspi.Text.get_text(spin, 0, -1)
             except GLib.Error:
                 shown = None
             if shown != value:

@@ -22,15 +22,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# -noreset: the AT-SPI library opens the display only to read where the accessibility bus is
+# and closes it again; were that the only client, Xvfb would reset and could drop the
+# program's connection while it is being set up ("could not connect to display").
 if [ -n "${VANTROSEL_TEST_DISPLAY:-}" ]; then
-  Xvfb ":$VANTROSEL_TEST_DISPLAY" -screen 0 640x480x24 -nolisten tcp 2>/dev/null &
+  Xvfb ":$VANTROSEL_TEST_DISPLAY" -screen 0 640x480x24 -nolisten tcp -noreset 2>/dev/null &
   xvfb_pid=$!
   echo "$VANTROSEL_TEST_DISPLAY" >"$work/display"
   for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$VANTROSEL_TEST_DISPLAY" ] && break; sleep 0.1; done
   sleep 0.2
   kill -0 "$xvfb_pid" 2>/dev/null || { echo "display :$VANTROSEL_TEST_DISPLAY is taken" >&2; exit 1; }
 else
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 fi
