@@ -210,11 +210,11 @@ void TForm1::Recalculate() {
 
 void TForm1::RunNumericChangeHandlers() {
   // Expected, maximum, minimum, then place and minutes: not the order a profile stores them.
-  for (const char* name : {"editnorm", "editmax", "editmin", "editwo", "Edit1"}) {
-    for (QLineEdit* edit : ui_->numericEdits) {
-      if (edit->objectName() == QLatin1String(name)) editnormChange(edit);
-    }
-  }
+  static constexpr std::size_t kOrder[] = {
+      NumericInputIndex(&DriftInputs::SpeedNormal), NumericInputIndex(&DriftInputs::SpeedMax),
+      NumericInputIndex(&DriftInputs::SpeedMin), NumericInputIndex(&DriftInputs::StartPlace),
+      NumericInputIndex(&DriftInputs::AddedMinutes)};
+  for (const std::size_t index : kOrder) editnormChange(ui_->numericEdits[index]);
 }
 
 void TForm1::editnormChange(QObject* sender) {
