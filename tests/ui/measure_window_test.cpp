@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdint>
 
 #include "tests/ui/main_window_fixture.h"
@@ -107,6 +108,25 @@ TEST_F(MeasureWindowTest, TheStopwatchRunsFromTheFirstMarkToTheSecondOnTheMonoto
   stopwatch.now += 5000;
   QTest::qWait(120);
   EXPECT_EQ(time->text(), "14,3 s");  // a stopped watch stands still
+}
+
+TEST_F(MeasureWindowTest, TheRunningTimeIsDrawnOnlyWhileSeenAndCatchesUpOnShow) {
+  Open();
+  const auto* refresh = window->findChild<QTimer*>("Laufzeituhr");
+  ASSERT_NE(refresh, nullptr);
+  EXPECT_FALSE(refresh->isActive());
+  QTest::keyClick(Watch(), Qt::Key_Space);
+  EXPECT_TRUE(refresh->isActive());
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_FALSE(refresh->isActive());
+  EXPECT_TRUE(window->Running());  // the watch itself runs on
+  stopwatch.now += 7'250;
+  Tool("SpeedButton7")->click();
+  EXPECT_TRUE(refresh->isActive());
+  EXPECT_EQ(Part<QLabel>("Laufzeit")->text(), "7,2 s");
+  QTest::mouseClick(Watch(), Qt::LeftButton);
+  EXPECT_FALSE(refresh->isActive());
+  EXPECT_EQ(Rows(), Texts{"Wurf 1: 7,2 s, 24,8 km/h"});  // 50 m: 24,83 km/h
 }
 
 TEST_F(MeasureWindowTest, SeveralThrowsGiveTheSlowestTheMeanAndTheFastestAndOneCanBeRemoved) {

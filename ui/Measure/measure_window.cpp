@@ -126,6 +126,7 @@ void MeasureWindow::Build() {
   setTabOrder(remove_, takeOver_);
 
   refresh_ = new QTimer(this);
+  refresh_->setObjectName("Laufzeituhr");
   // A tenth of a second shown must never wait for a whole tenth.
   refresh_->setInterval(50);
 
@@ -270,6 +271,17 @@ void MeasureWindow::TakeOver() {
   for (const auto& [field, tenths] : targets) {
     if (auto* edit = mainWindow_->findChild<QLineEdit*>(field)) edit->setText(FieldText(tenths));
   }
+}
+
+void MeasureWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (running_) refresh_->start();
+  ShowRunningTime();
+}
+
+void MeasureWindow::hideEvent(QHideEvent* event) {
+  refresh_->stop();
+  QDialog::hideEvent(event);
 }
 
 bool MeasureWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -37,6 +37,9 @@ class MeasureWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The running time is drawn only while it can be seen; the watch itself runs on.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   struct Throw {
