@@ -1,26 +1,27 @@
 #!/usr/bin/env bash
 # The arrival window beside the main window with the README's worked example, typed into the
 # real program on Xvfb as a person would. Not part of CI.
-# Usage: scripts/screenshot-arrival.sh [out.png] [build dir]; SHOT_DISPLAY=N picks the display.
+# Usage: scripts/screenshot-arrival.sh [out.png] [build dir]; SHOT_DISPLAY=N picks the display,
+# else $VANTROSEL_XVFB_DISPLAY (such as :99) when set, else the first free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots/arrival.png}
 build=${2:-build/default}
-display=:${SHOT_DISPLAY:-77}
+display=${SHOT_DISPLAY:+:$SHOT_DISPLAY}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
 cmake --build "$build" --target vantrosel
+source scripts/xvfb.sh
 work=$(mktemp -d)
-trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+app=""
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; rm -rf "$work"' EXIT
 # A copy of its own, so that no profile file of the build tree or of the user is read.
 cp "$build/app/vantrosel" "$work/"
 mkdir "$work/home"
-Xvfb "$display" -screen 0 1040x420x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY=$display
+start_xvfb "$display" -screen 0 1040x420x24
 HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/vantrosel" >/dev/null 2>&1 &
 app=$!
-sleep 2
+wait_for_window Vantrosel
+sleep 1  # the first paint
 # The main window stands at 51,95 without a window manager; these are its fields' centres.
 field() {
   xdotool mousemove "$1" "$2" click 1

@@ -2,20 +2,20 @@
 # Starts the program under Xvfb, opens "Strömung messen" with Ctrl+M, times three throws over
 # 5 m (short, so that the run takes seconds) and saves a picture of that window.
 # Usage: scripts/screenshot-measure.sh [output PNG] [build directory] [display number]
+# Without a display number: $VANTROSEL_XVFB_DISPLAY (such as :99) when set, else the first free.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots/measure.png}
 build=${2:-build/default}
-display=${3:-99}
+display=${3:-}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
 cmake --build "$build" --target vantrosel
 
+source scripts/xvfb.sh
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,10 +25,7 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp 2>/dev/null &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+start_xvfb "${display:+:$display}" -screen 0 800x600x24
 
 QT_QPA_PLATFORM=xcb "$work/vantrosel" &
 app_pid=$!
