@@ -302,7 +302,6 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
   const int fd = CreateTemporary(target, temporary, error);
   if (fd < 0) return Failed(error);
   FileDescriptor file(fd);
-  bool attributesLost = false;
   if (existed) {
     // Owner before mode: a change of owner clears the set-id bits. Only root may give a file
     // away; anyone else keeps at least the group, where they belong to it.
@@ -314,11 +313,10 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
     }
     if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
     // After the mode: an ACL carries the group bits as its mask and must win.
-    if (error == 0 && CopyExtendedAttributes(target, fd) != 0) attributesLost = true;
-  }
-  if (attributesLost) {
-    ::unlink(temporary.c_str());
-    return Failed(WriteFailure::kAttributesLost);
+    if (error == 0 && CopyExtendedAttributes(target, fd) != 0) {
+      ::unlink(temporary.c_str());
+      return Failed(WriteFailure::kAttributesLost);
+    }
   }
   if (error == 0) error = FillTemporary(fd, temporary, produce);
   if (!file.Close() && error == 0) error = errno;
