@@ -1,6 +1,8 @@
 #include "ui/common/widget_parts.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
 #include <QStringList>
@@ -27,6 +29,21 @@ class AltLetterFilter final : public QObject {
   }
 };
 
+// The families a face is asked for by: the first of choices that is installed, alone, or all
+// of choices when none is. A font that names further families has fontconfig sort every
+// installed face for them when its first engine is made (2.6 million instructions each for the
+// window font and the captions' face at start-up); a font naming one installed family looks
+// for stand-ins only once a glyph is missing. "Times New Roman" is no family of its own where
+// only its metric twin is installed: looked up by that name, it costs the same sort.
+QStringList InstalledFirst(QStringList choices) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return choices;
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : choices) {
+    if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+  }
+  return choices;
+}
+
 }  // namespace
 
 void IgnoreAltLetters(QWidget* edit) { edit->installEventFilter(new AltLetterFilter(edit)); }
@@ -41,8 +58,11 @@ QFont SystemFont(bool bold) {
   // package's fonts-liberation installed it then settles on Liberation Mono. Liberation Sans
   // has Arial's metrics, which the layout's places are measured for; the others stand in
   // where it is missing. A named family is also found without fontconfig's alias pass.
-  QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                         QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")});
+  // The installed fonts do not change while the program runs: chosen once.
+  static const QStringList families =
+      InstalledFirst({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")});
+  QFont font(families);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(13);
   font.setBold(bold);
@@ -51,7 +71,11 @@ QFont SystemFont(bool bold) {
 }
 
 QFont SerifFont(int pixelSize, bool bold) {
-  QFont font(QStringLiteral("Times New Roman"));
+  // Times New Roman itself where it is installed, else its metric twin, which is what
+  // fontconfig's alias would give.
+  static const QStringList families =
+      InstalledFirst({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+  QFont font(families.size() == 1 ? families : QStringList{QStringLiteral("Times New Roman")});
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
