@@ -14,6 +14,10 @@ set(VANTROSEL_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(VANTROSEL_ICON_SVG "${PROJECT_SOURCE_DIR}/ui/common/icons/vantrosel.svg")
 
 install(TARGETS vantrosel RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The printing module, at the place the program looks for it relative to itself (ui/); read,
+# not run, so without execute bits, as Debian wants shared objects.
+install(TARGETS vantrosel_printing LIBRARY DESTINATION "${VANTROSEL_PRINTING_MODULE_INSTALL_DIR}"
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${PROJECT_SOURCE_DIR}/data/${VANTROSEL_COMPONENT_ID}.metainfo.xml"

@@ -33,6 +33,7 @@ class SilentMessages final : public Messages {
 
 class NoPrinting final : public Printing {
  public:
+  std::shared_ptr<QPrinter> NewPrinter(QString*) override { return nullptr; }
   bool Ask(QPrinter&, QWidget*) override { return false; }
   bool Print(QPrinter&, QWidget&) override { return false; }
 };

@@ -1,9 +1,11 @@
 # The files an install of Vantrosel consists of, relative to its prefix, sorted.
-# Needs APP_ID, COMPONENT_ID, BINDIR, DATADIR, DOCDIR, MANDIR and ICON_SIZES (comma-separated) to be set.
+# Needs APP_ID, COMPONENT_ID, BINDIR, DATADIR, DOCDIR, MANDIR, PRINTING_MODULE and ICON_SIZES
+# (comma-separated) to be set.
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 function(vantrosel_expected_files out)
   set(files
       "${BINDIR}/vantrosel"
+      "${PRINTING_MODULE}"
       "${DATADIR}/applications/${APP_ID}.desktop"
       "${DATADIR}/metainfo/${COMPONENT_ID}.metainfo.xml"
       "${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg"

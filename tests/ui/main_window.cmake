@@ -30,6 +30,11 @@ if(TARGET Qt6::Svg)
 endif()
 target_compile_definitions(vantrosel_main_window_tests PRIVATE
                            VANTROSEL_ICON_DIR="${PROJECT_SOURCE_DIR}/ui/common/icons")
+if(TARGET vantrosel_printing)
+  target_compile_definitions(vantrosel_main_window_tests PRIVATE
+                             VANTROSEL_PRINTING_MODULE_BUILD_DIR="$<TARGET_FILE_DIR:vantrosel_printing>")
+  add_dependencies(vantrosel_main_window_tests vantrosel_printing)
+endif()
 gtest_discover_tests(vantrosel_main_window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 # The pictures once more on screens at 150 % and at 300 %.

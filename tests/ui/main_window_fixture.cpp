@@ -13,6 +13,10 @@
 
 namespace vantrosel::main_window_testing {
 
+std::shared_ptr<QPrinter> PdfPrinting::NewPrinter(QString*) {
+  return std::make_shared<QPrinter>(QPrinter::HighResolution);
+}
+
 bool PdfPrinting::Ask(QPrinter& printer, QWidget*) {
   ++asked;
   printersAsked.push_back(&printer);

@@ -37,6 +37,7 @@ class PdfPrinting final : public Printing {
   bool confirm = true;
   int asked = 0, printed = 0;
   std::vector<const QPrinter*> printersAsked;
+  std::shared_ptr<QPrinter> NewPrinter(QString* whyNot) override;
   bool Ask(QPrinter& printer, QWidget* parent) override;
   bool Print(QPrinter& printer, QWidget& clientArea) override;
   // Where the next print goes.

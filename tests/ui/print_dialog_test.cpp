@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -27,6 +28,14 @@
 
 namespace vantrosel {
 namespace {
+
+// The production printing, loading the module this build made, as the program does.
+class BuiltPrinting final : public SystemPrinting {
+ public:
+#ifdef VANTROSEL_PRINTING_MODULE_BUILD_DIR
+  BuiltPrinting() : SystemPrinting(VANTROSEL_PRINTING_MODULE_BUILD_DIR) {}
+#endif
+};
 
 struct Seen {
   bool dialogShown = false;
@@ -46,7 +55,7 @@ TEST(PrintDialogTest, PresetsOneCopyExplainsItselfOnHelpAndCancelAnswersNo) {
   const QLocale locale;
   std::unique_ptr<QTranslator> german(InstallGermanQtTranslations(*QCoreApplication::instance()));
   ASSERT_NE(german, nullptr);
-  SystemPrinting printing;
+  BuiltPrinting printing;
   QPrinter printer;
   printer.setCopyCount(3);  // a count left from elsewhere is reset to one
   Seen seen;
@@ -97,7 +106,7 @@ TEST(PrintDialogTest, PrintingToAFileProposesTheProgramsName) {
   GTEST_SKIP() << "Qt's print dialog on Windows is the system's own, not a widget to drive";
 #endif
   testing::ModalDriver modals(8000);
-  testing::SeamFakes<SystemPrinting> fakes;
+  testing::SeamFakes<BuiltPrinting> fakes;
   ProgramState state;
   TForm1 window(state, fakes.seams);
   QString proposed = "<no field>";
@@ -124,7 +133,7 @@ TEST(PrintDialogTest, WithoutAPrinterOnWindowsWarnsAndPrintsNothing) {
 #endif
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
   testing::ModalDriver modals(8000);
-  SystemPrinting printing;
+  BuiltPrinting printing;
   QPrinter printer;
   QString text;
   QStringList buttons;
@@ -141,6 +150,27 @@ TEST(PrintDialogTest, WithoutAPrinterOnWindowsWarnsAndPrintsNothing) {
   EXPECT_EQ(text, "Es ist kein Drucker installiert.");
   EXPECT_EQ(icon, QMessageBox::Warning);
   EXPECT_EQ(buttons, QStringList{"&OK"});
+}
+
+// Without its printing module the program says so at each print, names the file it looked
+// for, and goes on.
+TEST(PrintDialogTest, AMissingPrintingModuleIsReportedAtEachPrint) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows program has its printing built in";
+#endif
+  const QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  testing::SeamFakes<> fakes;
+  SystemPrinting printing(empty.path().toStdString());
+  ProgramState state;
+  TForm1 window(state, Seams{fakes.clock, fakes.messages, printing, fakes.places});
+  testing::Button(window, "SpeedButton2")->click();
+  testing::Button(window, "SpeedButton2")->click();
+  const std::string expected =
+      "Kann nicht drucken.\nDer Programmteil zum Drucken lässt sich "
+      "nicht laden: " +
+      empty.path().toStdString() + "/vantrosel-printing.so";
+  EXPECT_EQ(fakes.messages.errors, (std::vector<std::string>{expected, expected}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QPrinter>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,6 +55,7 @@ class RecordingMessages final : public Messages {
 
 class NoPrinting final : public Printing {
  public:
+  std::shared_ptr<QPrinter> NewPrinter(QString*) override { return std::make_shared<QPrinter>(); }
   bool Ask(QPrinter&, QWidget*) override { return false; }
   bool Print(QPrinter&, QWidget&) override { return false; }
 };

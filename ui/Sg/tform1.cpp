@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
@@ -296,9 +295,15 @@ void TForm1::SpinButton1UpClick(QObject* sender) { StepSpin(state_, sender, +1);
 void TForm1::SpeedButton1Click() { close(); }
 
 void TForm1::SpeedButton2Click() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  // Named before the dialog, which proposes "<name>.pdf" for a print to a file.
-  printer_->setDocName(windowTitle());
+  if (!printer_) {
+    QString whyNot;
+    printer_ = seams_.printing.NewPrinter(&whyNot);
+    if (!printer_) {
+      seams_.messages.Error(whyNot.isEmpty() ? QStringLiteral("Kann nicht drucken.")
+                                             : QStringLiteral("Kann nicht drucken.\n") + whyNot);
+      return;
+    }
+  }
   if (seams_.printing.Ask(*printer_, this) && !seams_.printing.Print(*printer_, *this)) {
     seams_.messages.Error("Kann nicht drucken.");
   }

@@ -104,7 +104,7 @@ class TForm1 : public QWidget {
   Seams seams_;
   QDialog* profileDialog_ = nullptr;
   int placedOuterWidth_ = 0;           // the outer width the date and the caption stand on
-  std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
+  std::shared_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
   ArrivalWindow* arrival_ = nullptr;   // made on first show, owned as a child window
   std::unique_ptr<MeasureWindow> measureWindow_;  // made on first use: start-up pays nothing
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -42,6 +43,10 @@ class Messages {
 class Printing {
  public:
   virtual ~Printing() = default;
+  // A printer at the printer's resolution, which the window keeps for its next prints, so
+  // that they start with the choices made last. Null when printing cannot start; whyNot, when
+  // given, then says why, in German.
+  virtual std::shared_ptr<QPrinter> NewPrinter(QString* whyNot) = 0;
   // Shows the print dialog for printer; true when the user confirmed.
   virtual bool Ask(QPrinter& printer, QWidget* parent) = 0;
   // Prints the client area on one page, scaled to its physical size on screen; false when

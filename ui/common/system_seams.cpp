@@ -6,72 +6,16 @@
 #endif
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QDir>
+#include <QLibrary>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <chrono>
 
+#include "ui/common/dialog_printing.h"
 #include "ui/common/install_location.h"
-#include "ui/common/window_printing.h"
 
 namespace vantrosel {
-namespace {
-
-// A message box that places itself in the middle of the screen, whatever window is active.
-class CentredMessageBox final : public QMessageBox {
- public:
-  CentredMessageBox(QMessageBox::Icon icon, const QString& text) : QMessageBox(ParentWindow()) {
-    setObjectName("MessageBox");
-    setIcon(icon);
-    setWindowTitle(MessageBoxTitle());
-    setText(text);
-    setTextFormat(Qt::PlainText);  // names typed by users are never markup
-    setWindowModality(Qt::ApplicationModal);
-  }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);  // settles the box's final size
-    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
-  }
-
- private:
-  // The box stays above the window it interrupts; its place is the screen's centre anyway.
-  static QWidget* ParentWindow() { return QApplication::activeWindow(); }
-};
-
-// A box with the one button "&OK", which Enter and Escape press too.
-void ShowWithOk(QMessageBox::Icon icon, const QString& text) {
-  CentredMessageBox box(icon, text);
-  QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
-  box.exec();
-}
-
-constexpr const char* kPrintHelp =
-    "Gedruckt wird das Fenster auf einer Seite, oben links und so groß, wie es auf dem "
-    "Bildschirm ist. Wählen Sie den Drucker und bestätigen Sie mit „Drucken“; "
-    "„Abbrechen“ druckt nichts.";
-
-#ifdef _WIN32
-constexpr const char* kNoPrinter = "Es ist kein Drucker installiert.";
-#endif
-
-}  // namespace
-
-QString MessageBoxTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 QDateTime SystemClock::Now() const { return QDateTime::currentDateTime(); }
 
@@ -101,36 +45,53 @@ bool SystemMessages::Confirm(const QString& text) {
 
 void SystemMessages::Error(const QString& text) { ShowWithOk(QMessageBox::Critical, text); }
 
-bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
-#ifdef _WIN32
-  // Windows' own dialog does not open without a printer and says nothing; elsewhere Qt's
-  // dialog always offers printing to a PDF file.
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    ShowWithOk(QMessageBox::Warning, QString::fromUtf8(kNoPrinter));
-    return false;
+SystemPrinting::SystemPrinting(std::filesystem::path moduleDirectory)
+    : moduleDirectory_(std::move(moduleDirectory)) {}
+
+SystemPrinting::~SystemPrinting() = default;
+
+Printing* SystemPrinting::Loaded(QString* whyNot) {
+  if (loaded_) return loaded_.get();
+#ifdef VANTROSEL_PRINTING_MODULE_DIR
+  // Only ever the module at the place the build or the install put it, found from the
+  // executable's own directory: never a name the library search or the environment resolves.
+  const QString directory = moduleDirectory_.empty()
+                                ? QCoreApplication::applicationDirPath() + u'/' +
+                                      QStringLiteral(VANTROSEL_PRINTING_MODULE_DIR)
+                                : QString::fromStdString(moduleDirectory_.string());
+  QLibrary module(
+      QDir::cleanPath(directory + u'/' + QStringLiteral(VANTROSEL_PRINTING_MODULE_FILE)));
+  auto entry = reinterpret_cast<NewPrintingFunction>(module.resolve(kPrintingEntry));
+  if (entry == nullptr) {
+    if (whyNot != nullptr) {
+      *whyNot = QStringLiteral("Der Programmteil zum Drucken lässt sich nicht laden: ") +
+                QDir::toNativeSeparators(module.fileName());
+    }
+    return nullptr;
   }
+  // The module stays loaded to the end: the printer and the printing come from its code.
+  loaded_.reset(entry());
+#else
+  (void)whyNot;
+  loaded_ = std::make_unique<DialogPrinting>();
 #endif
-  printer.setCopyCount(1);
-  QPrintDialog dialog(&printer, parent);
-  dialog.setObjectName("PrintDialog1");
-  // Qt names the file after the document only on X11; elsewhere it proposes the bare folder,
-  // into which nothing can be printed.
-  if (auto* file = dialog.findChild<QLineEdit*>("filename");
-      file != nullptr && !printer.docName().isEmpty() && file->text().endsWith(u'/')) {
-    file->setText(file->text() + printer.docName() + ".pdf");
-  }
-  // Qt's dialog brings no help of its own; its button row gets a Help button that says what
-  // is printed, and the dialog stays open behind the answer.
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-    buttons->addButton(QDialogButtonBox::Help);
-    QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
-                     [] { ShowWithOk(QMessageBox::NoIcon, QString::fromUtf8(kPrintHelp)); });
-  }
-  return dialog.exec() == QDialog::Accepted;
+  return loaded_.get();
+}
+
+std::shared_ptr<QPrinter> SystemPrinting::NewPrinter(QString* whyNot) {
+  Printing* printing = Loaded(whyNot);
+  return printing != nullptr ? printing->NewPrinter(whyNot) : nullptr;
+}
+
+// A printer exists only once the module is loaded, so these two always find it.
+bool SystemPrinting::Ask(QPrinter& printer, QWidget* parent) {
+  Printing* printing = Loaded(nullptr);
+  return printing != nullptr && printing->Ask(printer, parent);
 }
 
 bool SystemPrinting::Print(QPrinter& printer, QWidget& clientArea) {
-  return PrintClientArea(printer, clientArea);
+  Printing* printing = Loaded(nullptr);
+  return printing != nullptr && printing->Print(printer, clientArea);
 }
 
 #ifdef _WIN32

@@ -2,6 +2,7 @@
 // The production seams: the system clock, Qt message boxes, the print dialog and the places
 // of the running executable.
 
+#include "ui/common/message_boxes.h"
 #include "ui/common/seams.h"
 
 namespace vantrosel {
@@ -25,11 +26,25 @@ class SystemMessages final : public Messages {
   void Error(const QString& text) override;
 };
 
-// Qt's print dialog and the window printed at its physical size, at the printer's resolution.
-class SystemPrinting final : public Printing {
+// Qt's print dialog and the window printed at its physical size, at the printer's resolution
+// (DialogPrinting). On Linux that code is a module of its own, loaded from moduleDirectory at
+// the first print, so that the start of the program does not load Qt's printing library; by
+// default the directory is the one the build and the install put the module in, beside the
+// running executable. Windows links the code in.
+class SystemPrinting : public Printing {
  public:
+  explicit SystemPrinting(std::filesystem::path moduleDirectory = {});
+  ~SystemPrinting() override;
+  std::shared_ptr<QPrinter> NewPrinter(QString* whyNot) override;
   bool Ask(QPrinter& printer, QWidget* parent) override;
   bool Print(QPrinter& printer, QWidget& clientArea) override;
+
+ private:
+  // The loaded printing, or null with the cause in whyNot.
+  Printing* Loaded(QString* whyNot);
+
+  std::filesystem::path moduleDirectory_;
+  std::unique_ptr<Printing> loaded_;
 };
 
 class SystemPlaces final : public Places {
@@ -38,8 +53,5 @@ class SystemPlaces final : public Places {
   std::filesystem::path WindowsDirectory() const override;
   std::filesystem::path BesideDirectory() const override;
 };
-
-// The title of every message box: the executable's file name with its extension.
-QString MessageBoxTitle();
 
 }  // namespace vantrosel

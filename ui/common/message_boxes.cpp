@@ -1,0 +1,40 @@
+#include "ui/common/message_boxes.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vantrosel {
+
+// The box stays above the window it interrupts; its place is the screen's centre anyway.
+CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text)
+    : QMessageBox(QApplication::activeWindow()) {
+  setObjectName("MessageBox");
+  setIcon(icon);
+  setWindowTitle(MessageBoxTitle());
+  setText(text);
+  setTextFormat(Qt::PlainText);  // names typed by users are never markup
+  setWindowModality(Qt::ApplicationModal);
+}
+
+void CentredMessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);  // settles the box's final size
+  QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->geometry().center());
+  move(frame.topLeft());
+}
+
+void ShowWithOk(QMessageBox::Icon icon, const QString& text) {
+  CentredMessageBox box(icon, text);
+  QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+QString MessageBoxTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+}  // namespace vantrosel
