@@ -112,27 +112,37 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-  for (const NumericInput& row : kNumericInputs) {
-    state_.*row.werte = std::make_unique<TWerte>(row.start, row.lower, row.upper);
+  // Released however FormCreate ends, so that no later recalculation is ever held.
+  struct Hold {
+    TForm1& form;
+    explicit Hold(TForm1& f) : form(f) { form.recalculationHeld_ = true; }
+    ~Hold() { form.recalculationHeld_ = false; }
+  };
+  {
+    const Hold hold(*this);
+    for (const NumericInput& row : kNumericInputs) {
+      state_.*row.werte = std::make_unique<TWerte>(row.start, row.lower, row.upper);
+    }
+    state_.DriftInputs.StartMinutes = 0;
+    LoadProfile(std::string(kDefaultProfile));
+    state_.LoadedProfileDate.clear();
+    state_.LoadedProfileTime.clear();
+    ui_->radiofest->setChecked(false);
+    ui_->radiojetzt->setChecked(true);
+    const QTime now = seams_.clock.Now().time();
+    state_.StartupTimeText = ClockTimeText(now);
+    ui_->zeitvorgabeedit->setText(QString::fromStdString(state_.StartupTimeText));
+    ui_->zeitvorgabeedit->setEnabled(false);
+    ui_->zeitvorgabeedit->update();
+    state_.DriftInputs.UseNow = ui_->radiojetzt->isChecked();
+    RunNumericChangeHandlers();
+    Timer1Timer();
+    ui_->editzeit->setText(ui_->zeitjetzt->text());
+    state_.DriftInputs.StartMinutes = ParseClockTime(TextOf(ui_->editzeit));
+    state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(ui_->zeitjetzt));
+    ShowProfileCaption(std::string(kDefaultProfile), true);
   }
-  state_.DriftInputs.StartMinutes = 0;
-  LoadProfile(std::string(kDefaultProfile));
-  state_.LoadedProfileDate.clear();
-  state_.LoadedProfileTime.clear();
-  ui_->radiofest->setChecked(false);
-  ui_->radiojetzt->setChecked(true);
-  const QTime now = seams_.clock.Now().time();
-  state_.StartupTimeText = ClockTimeText(now);
-  ui_->zeitvorgabeedit->setText(QString::fromStdString(state_.StartupTimeText));
-  ui_->zeitvorgabeedit->setEnabled(false);
-  ui_->zeitvorgabeedit->update();
-  state_.DriftInputs.UseNow = ui_->radiojetzt->isChecked();
-  RunNumericChangeHandlers();
-  Timer1Timer();
-  ui_->editzeit->setText(ui_->zeitjetzt->text());
-  state_.DriftInputs.StartMinutes = ParseClockTime(TextOf(ui_->editzeit));
-  state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(ui_->zeitjetzt));
-  ShowProfileCaption(std::string(kDefaultProfile), true);
+  if (recalculationDue_) Recalculate();
 }
 
 void TForm1::Timer1Timer() {
@@ -193,6 +203,11 @@ void TForm1::PlaceDate() {
 }
 
 void TForm1::Recalculate() {
+  if (recalculationHeld_) {
+    recalculationDue_ = true;
+    return;
+  }
+  recalculationDue_ = false;
   const DriftResult result = ComputeDrift(state_.DriftInputs);
   auto show = [](QLabel* label, const std::string& text) {
     SetFittedText(label, QString::fromStdString(text));
