@@ -12,6 +12,7 @@ add_executable(vantrosel_main_window_tests
   main_window_print_test.cpp
   main_window_access_test.cpp
   spin_button_test.cpp
+  shades_test.cpp
   message_box_test.cpp
   print_dialog_test.cpp
   main_window_profiles_test.cpp

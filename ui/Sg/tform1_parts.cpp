@@ -12,6 +12,7 @@
 
 #include "ui/common/accessible_text.h"
 #include "ui/common/pictures.h"
+#include "ui/common/shades.h"
 
 namespace vantrosel {
 
@@ -307,10 +308,8 @@ Bevel::Bevel(QWidget* parent) : QFrame(parent) {
 
 void Bevel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawLine(0, 0, width() - 1, 0);
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawLine(0, 1, width() - 1, 1);
+  DrawHorizontalEdge(painter, 0, width() - 1, 0, palette().color(QPalette::Dark));
+  DrawHorizontalEdge(painter, 0, width() - 1, 1, palette().color(QPalette::Light));
 }
 
 }  // namespace vantrosel

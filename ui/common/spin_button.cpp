@@ -1,6 +1,5 @@
 #include "ui/common/spin_button.h"
 
-#include <qdrawutil.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -15,6 +14,7 @@
 
 #include "ui/common/accessible_text.h"
 #include "ui/common/pictures.h"
+#include "ui/common/shades.h"
 
 namespace vantrosel {
 namespace {
@@ -182,7 +182,7 @@ void SpinHalf::paintEvent(QPaintEvent*) {
   option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
   option.state &= ~QStyle::State_HasFocus;
   // The classic raised bevel of a spin control, sunken while pressed.
-  qDrawWinButton(&painter, rect(), palette(), isDown());
+  DrawWinButton(painter, rect(), palette(), isDown());
 
   QStyleOption arrow = option;
   const int side = std::max(3, std::min(width(), height()) - 6);

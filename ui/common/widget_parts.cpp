@@ -5,8 +5,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPainter>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
+
+#include "ui/common/shades.h"
 
 namespace vantrosel {
 namespace {
@@ -90,8 +94,30 @@ void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   widget->setPalette(palette);
 }
 
+namespace {
+
+// A raised panel whose one-pixel edge is drawn as strips where that is exact (shades.h): the
+// style's own drawing is the same qDrawShadePanel, stroked line by line.
+class RaisedPanel final : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
+        frameShape() != QFrame::Panel || frameShadow() == QFrame::Plain || lineWidth() != 1) {
+      QFrame::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    DrawShadePanel(painter, frameRect(), palette(), frameShadow() == QFrame::Sunken);
+  }
+};
+
+}  // namespace
+
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place) {
-  auto* panel = new QFrame(parent);
+  auto* panel = new RaisedPanel(parent);
   panel->setObjectName(name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
