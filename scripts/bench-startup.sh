@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Start-up and peak memory of the real program's three windows against two yardsticks: a
-# plain Qt window with the main window's texts in its fonts, and an empty Qt Widgets window;
-# each up to its first paint on an X server of their own (Xvfb). Builds nothing:
+# Start-up and peak memory of the real program's three windows against three yardsticks: a
+# plain Qt window with the main window's texts in its fonts, the same window asking for its
+# fonts through the program's own font functions, and an empty Qt Widgets window; each up to
+# its first paint on an X server of their own (Xvfb). Builds nothing:
 #   scripts/bench-startup.sh BUILD_DIR [RUNS] [BEFORE_DIR]
-# BUILD_DIR holds bench/ui/bench_startup, bench_same_texts and bench_empty_window (a Release
-# build); RUNS is the number of timed runs per program (default 300, a multiple of 5);
+# BUILD_DIR holds bench/ui/bench_startup, bench_same_texts, bench_same_texts_program_fonts and
+# bench_empty_window (a Release build); RUNS is the number of timed runs per program (default 300, a multiple of 5);
 # BEFORE_DIR, another build's bench_startup, runs in the same rounds, for a change's effect.
 # BENCH_DISPLAY=N runs the X server as display :N instead of the first free one.
 # BENCH_CALLGRIND=1 counts each program's instructions once under callgrind (repeatable
@@ -24,15 +25,16 @@ rounds=$((runs / per_round))
 
 # The programs and their names in the table; the first is the one measured.
 programs=("$build/bench/ui/bench_startup" "$build/bench/ui/bench_same_texts"
-          "$build/bench/ui/bench_empty_window")
-names=("vantrosel (three windows)" "same texts, plain Qt window" "empty Qt window")
+          "$build/bench/ui/bench_empty_window" "$build/bench/ui/bench_same_texts_program_fonts")
+names=("vantrosel (three windows)" "same texts, plain Qt window" "empty Qt window"
+       "same texts, the program's font choice")
 if [ $# -eq 3 ]; then
   before=$(cd "$3" && pwd) || usage
   programs+=("$before/bench/ui/bench_startup")
   names+=("vantrosel, before")
 fi
 for program in "${programs[@]}"; do
-  [ -x "$program" ] || { echo "missing $program: build the targets bench_startup, bench_same_texts and bench_empty_window" >&2; exit 1; }
+  [ -x "$program" ] || { echo "missing $program: build the targets bench_startup, bench_same_texts, bench_same_texts_program_fonts and bench_empty_window" >&2; exit 1; }
 done
 tools=(Xvfb hyperfine /usr/bin/time)
 [ "${BENCH_CALLGRIND:-0}" = 1 ] && tools+=(valgrind)
@@ -133,8 +135,9 @@ awk -v runs="$runs" -v memory_runs="$memory_runs" '
       printf "| %s | %.1f ms ± %.1f ms | %.1f ms | %.1f ms | %.1f MiB | %s |\n", name[p], mean[p] * 1000,
         sd[p] * 1000, middle[p] * 1000, low[p] * 1000, rss[p] / 1024, ins[p]
     ratio_row("ratio to the same texts", 1, 2, "1.00")
+    ratio_row("ratio to the same texts in the program's font choice", 1, 4, "")
     ratio_row("ratio to the empty window", 1, 3, "1.30")
-    if (count == 4) ratio_row("before, to the same texts", 4, 2, "")
+    if (count == 5) ratio_row("before, to the same texts", 5, 2, "")
     if (rss[1] / rss[3] > 1.2) printf "\npeak memory above 1.20 x the empty window: NOT met\n"
     if (busy) printf "\nnote: a spread above 10%% of the mean; the machine was busy, so rerun for a verdict\n"
   }' "$work/programs.tsv" "$work/times.csv"

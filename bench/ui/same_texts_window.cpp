@@ -1,6 +1,11 @@
-// The yardstick for the program's own start-up cost: a plain Qt Widgets window that shows the
-// main window's texts, at their places and in their fonts, and nothing else (no pictures, no
-// icon, no spin buttons, no other windows). What the program needs above it is its own.
+// The yardstick for the program's start-up: a plain Qt Widgets window that shows the main
+// window's texts, at their places and in their fonts, and nothing else (no pictures, no icon,
+// no spin buttons, no other windows). It asks for the fonts as a plain window would, by the
+// families the layout names: "Times New Roman" for the captions, Liberation Sans, the window
+// font's face, for "System"; at the layout's sizes and, like the program, without hinting.
+// Built as bench_same_texts_program_fonts it asks through the program's own font functions
+// instead, which name an installed family; then all that is left above it is the program's
+// own work (pictures, spin buttons, the other windows, the profile file).
 
 #include <QApplication>
 #include <QLabel>
@@ -56,18 +61,33 @@ constexpr Field kFields[] = {
     {"6", {304, 142, 65, 24}},
 };
 
+#ifdef VANTROSEL_PROGRAM_FONTS
+QFont Sans(bool bold) { return vantrosel::SystemFont(bold); }
+QFont Serif(int pixels, bool bold) { return vantrosel::SerifFont(pixels, bold); }
+#else
+QFont Named(const char* family, int pixels, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+QFont Sans(bool bold) { return Named("Liberation Sans", 13, bold); }
+QFont Serif(int pixels, bool bold) { return Named("Times New Roman", pixels, bold); }
+#endif
+
 QFont FontOf(Face face) {
   switch (face) {
     case Face::kSystem:
-      return vantrosel::SystemFont(false);
+      return Sans(false);
     case Face::kBoldSystem:
-      return vantrosel::SystemFont(true);
+      return Sans(true);
     case Face::kCaption:
-      return vantrosel::SerifFont(12, false);
+      return Serif(12, false);
     case Face::kHeading:
-      return vantrosel::SerifFont(13, true);
+      return Serif(13, true);
     case Face::kTitle:
-      return vantrosel::SerifFont(16, true);
+      return Serif(16, true);
   }
   return QFont();
 }
@@ -76,7 +96,7 @@ QFont FontOf(Face face) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setFont(vantrosel::SystemFont(false));
+  QApplication::setFont(Sans(false));
   QWidget window;
   window.setWindowTitle(QStringLiteral("Vantrosel"));
   window.setFixedSize(478, 306);
@@ -87,7 +107,7 @@ int main(int argc, char** argv) {
   }
   for (const Field& field : kFields) {
     auto* edit = new QLineEdit(QString::fromUtf8(field.text), &window);
-    edit->setFont(vantrosel::SystemFont(true));
+    edit->setFont(Sans(true));
     edit->setGeometry(field.place);
   }
   auto* now = new QRadioButton(QStringLiteral("jetzt"), &window);
@@ -95,7 +115,7 @@ int main(int argc, char** argv) {
   now->setChecked(true);
   auto* fixed = new QRadioButton(QStringLiteral("fest"), &window);
   fixed->setGeometry(232, 65, 53, 17);
-  for (QRadioButton* button : {now, fixed}) button->setFont(vantrosel::SystemFont(true));
+  for (QRadioButton* button : {now, fixed}) button->setFont(Sans(true));
   vantrosel::bench::QuitOnFirstPaint quit(window);
   window.show();
   return app.exec();
