@@ -135,7 +135,7 @@ awk -v runs="$runs" -v memory_runs="$memory_runs" '
       printf "| %s | %.1f ms ± %.1f ms | %.1f ms | %.1f ms | %.1f MiB | %s |\n", name[p], mean[p] * 1000,
         sd[p] * 1000, middle[p] * 1000, low[p] * 1000, rss[p] / 1024, ins[p]
     ratio_row("ratio to the same texts", 1, 2, "1.00")
-    ratio_row("ratio to the same texts in the program's font choice", 1, 4, "")
+    ratio_row("ratio to the same texts in the font choice of the program", 1, 4, "")
     ratio_row("ratio to the empty window", 1, 3, "1.30")
     if (count == 5) ratio_row("before, to the same texts", 5, 2, "")
     if (rss[1] / rss[3] > 1.2) printf "\npeak memory above 1.20 x the empty window: NOT met\n"
