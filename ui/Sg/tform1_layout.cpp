@@ -36,12 +36,13 @@ FieldEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, cons
                     const QString& tip, int tag, const QString& accessibleName) {
   auto* edit = new FieldEdit(parent);
   edit->setObjectName(name);
+  // The font before the text, so that the text is laid out once, in its own font.
+  edit->setFont(SystemFont(true));
   edit->setMaxLength(static_cast<int>(kMaxTextCharacters));
   edit->setText(text);
   edit->setGeometry(place);
   edit->setToolTip(tip);
   edit->setProperty("Tag", tag);
-  edit->setFont(SystemFont(true));
   SetColor(edit, QPalette::Text, Qt::black);
   edit->setAccessibleName(accessibleName);
   edit->setAccessibleDescription(tip);
