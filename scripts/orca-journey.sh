@@ -6,6 +6,7 @@
 # Usage: scripts/orca-journey.sh [build directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/program-copy.sh
 build=${1:-build/default}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
 cmake --build "$build" --target vantrosel
@@ -20,10 +21,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=":${ORCA_DISPLAY:-142}" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-mkdir -p "$XDG_CONFIG_HOME" "$work/program" && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-cp "$build/app/vantrosel" "$work/program/"
+export DISPLAY=":${ORCA_DISPLAY:-142}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+private_home "$work"
+program=$(copy_program "$build" "$work/program")
 
 Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp 2>/dev/null &
 pids+=($!)
@@ -33,7 +33,7 @@ pids+=($!)
 orca --debug-file="$work/orca.log" 2>/dev/null &
 pids+=($!)
 sleep 6
-"$work/program/vantrosel" &
+"$program" &
 pids+=($!)
 sleep 4
 

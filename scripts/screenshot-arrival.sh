@@ -11,14 +11,15 @@ display=${SHOT_DISPLAY:+:$SHOT_DISPLAY}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
 cmake --build "$build" --target vantrosel
 source scripts/xvfb.sh
+source scripts/program-copy.sh
 work=$(mktemp -d)
 app=""
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; rm -rf "$work"' EXIT
 # A copy of its own, so that no profile file of the build tree or of the user is read.
-cp "$build/app/vantrosel" "$work/"
-mkdir "$work/home"
+program=$(copy_program "$build" "$work")
+private_home "$work"
 start_xvfb "$display" -screen 0 1040x420x24
-HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/vantrosel" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 app=$!
 wait_for_window Vantrosel
 sleep 1  # the first paint

@@ -12,6 +12,7 @@ display=${3:-}
 cmake --build "$build" --target vantrosel
 
 source scripts/xvfb.sh
+source scripts/program-copy.sh
 work=$(mktemp -d)
 app_pid=""
 cleanup() {
@@ -20,14 +21,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cp "$build/app/vantrosel" "$work/"
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+program=$(copy_program "$build" "$work")
+private_home "$work"
 
 start_xvfb "${display:+:$display}" -screen 0 800x600x24
 
-QT_QPA_PLATFORM=xcb "$work/vantrosel" &
+QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!
 window_id() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
 for _ in $(seq 100); do [ -n "$(window_id Vantrosel)" ] && break; sleep 0.1; done

@@ -10,6 +10,7 @@ build=${2:-build/default}
 cmake --build "$build" --target vantrosel
 
 source scripts/xvfb.sh
+source scripts/program-copy.sh
 work=$(mktemp -d)
 app_pid=""
 cleanup() {
@@ -19,14 +20,12 @@ cleanup() {
 trap cleanup EXIT
 
 # A copy in an empty folder with an empty home: the window shows its built-in defaults.
-cp "$build/app/vantrosel" "$work/"
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+program=$(copy_program "$build" "$work")
+private_home "$work"
 
 start_xvfb "" -screen 0 640x480x24
 
-QT_QPA_PLATFORM=xcb "$work/vantrosel" &
+QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!
 wait_for_window Vantrosel
 sleep 1  # the first paint

@@ -10,6 +10,7 @@
 # Usage: scripts/wayland-check.sh [output PNG] [build directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/program-copy.sh
 out=${1:-docs/screenshots/wayland-weston.png}
 build=${2:-build/default}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
@@ -27,10 +28,8 @@ trap cleanup EXIT
 
 # A private runtime directory and socket name, a copy without a profile file, no X at all.
 unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
-export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-mkdir -p "$XDG_CONFIG_HOME"
-cp "$build/app/vantrosel" "$work/"
+private_home "$work"
+program=$(copy_program "$build" "$work")
 socket=${VANTROSEL_WAYLAND_SOCKET:-vantrosel-wayland-$$}
 
 # The pixman renderer, so that the screenshot has pixels; --debug lets weston-screenshooter
@@ -42,7 +41,7 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; d
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$work/weston.log" >&2; echo "weston did not start" >&2; exit 1; }
 export WAYLAND_DISPLAY="$socket"
 
-"$work/vantrosel" &
+"$program" &
 app_pid=$!
 sleep 3  # start-up and the first paint
 kill -0 "$app_pid" 2>/dev/null || { echo "the program ended" >&2; exit 1; }

@@ -22,6 +22,7 @@
 #include "ui/Profs/tform2.h"
 #include "ui/Sg/profile_messages.h"
 #include "ui/Sg/tform1.h"
+#include "ui/common/message_boxes.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/system_seams.h"
 

@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -112,14 +113,9 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-  // Released however FormCreate ends, so that no later recalculation is ever held.
-  struct Hold {
-    TForm1& form;
-    explicit Hold(TForm1& f) : form(f) { form.recalculationHeld_ = true; }
-    ~Hold() { form.recalculationHeld_ = false; }
-  };
   {
-    const Hold hold(*this);
+    // Released however the block ends, so that no later recalculation is ever held.
+    const QScopedValueRollback<bool> hold(recalculationHeld_, true);
     for (const NumericInput& row : kNumericInputs) {
       state_.*row.werte = std::make_unique<TWerte>(row.start, row.lower, row.upper);
     }
@@ -142,7 +138,7 @@ void TForm1::FormCreate() {
     state_.DriftInputs.NowMinutes = ParseClockTime(TextOf(ui_->zeitjetzt));
     ShowProfileCaption(std::string(kDefaultProfile), true);
   }
-  if (recalculationDue_) Recalculate();
+  Recalculate();
 }
 
 void TForm1::Timer1Timer() {
@@ -203,11 +199,7 @@ void TForm1::PlaceDate() {
 }
 
 void TForm1::Recalculate() {
-  if (recalculationHeld_) {
-    recalculationDue_ = true;
-    return;
-  }
-  recalculationDue_ = false;
+  if (recalculationHeld_) return;
   const DriftResult result = ComputeDrift(state_.DriftInputs);
   auto show = [](QLabel* label, const std::string& text) {
     SetFittedText(label, QString::fromStdString(text));

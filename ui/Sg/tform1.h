@@ -104,9 +104,9 @@ class TForm1 : public QWidget {
   Seams seams_;
   QDialog* profileDialog_ = nullptr;
   int placedOuterWidth_ = 0;  // the outer width the date and the caption stand on
-  // While FormCreate runs, the handlers' recalculations wait for its end: nothing shows
-  // before it, and the last one shows what all would have.
-  bool recalculationHeld_ = false, recalculationDue_ = false;
+  // While FormCreate runs, the handlers' recalculations wait for its end, which recalculates
+  // once: nothing shows before it.
+  bool recalculationHeld_ = false;
   std::shared_ptr<QPrinter> printer_;  // keeps the printer chosen last for the next print
   ArrivalWindow* arrival_ = nullptr;   // made on first show, owned as a child window
   std::unique_ptr<MeasureWindow> measureWindow_;  // made on first use: start-up pays nothing

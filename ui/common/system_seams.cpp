@@ -14,6 +14,7 @@
 
 #include "ui/common/dialog_printing.h"
 #include "ui/common/install_location.h"
+#include "ui/common/message_boxes.h"
 
 namespace vantrosel {
 

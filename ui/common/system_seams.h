@@ -2,7 +2,6 @@
 // The production seams: the system clock, Qt message boxes, the print dialog and the places
 // of the running executable.
 
-#include "ui/common/message_boxes.h"
 #include "ui/common/seams.h"
 
 namespace vantrosel {
