@@ -27,7 +27,8 @@ Label* MakeLabel(QWidget* parent, const char* name, const QString& text, int lef
   auto* label = MakeTextLabel<Label>(parent, name, text, QPoint(left, top), font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setProperty("Tag", 0);
-  label->setProperty("DesignHeight", height);
+  // The height the design gives is the least the label ever has.
+  label->setMinimumHeight(height);
   FitToText(label);
   return label;
 }
