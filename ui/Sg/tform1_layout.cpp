@@ -486,7 +486,7 @@ void TForm1::BuildLayout() {
   Controls& ui = *ui_;
   setObjectName("Form1");
   setWindowTitle("Vantrosel");
-  // The application's icon where main has set one, shared instead of made a second time.
+  // The application's icon where one is set already, shared instead of made a second time.
   const QIcon applicationIcon = QApplication::windowIcon();
   setWindowIcon(applicationIcon.isNull() ? ProgramIcon() : applicationIcon);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
