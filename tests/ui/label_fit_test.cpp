@@ -20,7 +20,7 @@ QLabel* MakeDesignedLabel(QWidget& parent, int designHeight) {
   auto* label = new QLabel(&parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setProperty("DesignHeight", designHeight);
+  label->setMinimumHeight(designHeight);
   return label;
 }
 

@@ -346,6 +346,17 @@ TEST_F(MainWindowTest, TheToolPicturesComeDrawnForEachPixelDensityNotScaled) {
   }
 }
 
+// The main window brings the program's icon and hands it to the application once its own
+// window exists, for windows without a parent; the program's other windows take it as the
+// main window's children.
+TEST_F(MainWindowTest, TheShownMainWindowHandsItsIconToTheApplication) {
+  QApplication::setWindowIcon(QIcon());
+  Start(true);
+  EXPECT_EQ(QApplication::windowIcon().cacheKey(), form->windowIcon().cacheKey());
+  EXPECT_EQ(QApplication::windowIcon().availableSizes(),
+            (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+}
+
 // Run once more at 150 % and at 300 % (see main_window.cmake): the button draws the picture
 // the screen's pixel density asks for, 1:1, like a button given only that picture.
 TEST_F(MainWindowTest, TheToolButtonsDrawTheirPicturesAtTheScreensPixelDensity) {

@@ -20,6 +20,7 @@ struct Seen {
   QString title, text;
   QStringList buttons;
   QPoint centre, screenCentre;
+  QList<QSize> windowIconSizes;
 };
 
 // What the box showed once it was up.
@@ -31,6 +32,7 @@ void Look(Seen& seen, QMessageBox& box) {
   for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
   seen.centre = box.frameGeometry().center();
   seen.screenCentre = box.screen()->geometry().center();
+  seen.windowIconSizes = box.windowIcon().availableSizes();
 }
 
 void Press(QMessageBox& box, const QString& text) {
@@ -87,6 +89,17 @@ TEST_F(MessageBoxTest, TheErrorBoxShowsTheStopIcon) {
   EXPECT_EQ(seen.buttons, QStringList{"&OK"});
   EXPECT_EQ(seen.title, title);
   ExpectCentred(seen);
+}
+
+// A message at start, before the main window has handed its icon to the application (an
+// unreadable profile file), has no window to take it from.
+TEST_F(MessageBoxTest, ABoxBeforeAnyWindowIsShownHasTheProgramsIcon) {
+  QApplication::setWindowIcon(QIcon());
+  Seen seen;
+  AnswerTheBox(seen, [](QMessageBox& box) { Press(box, "&OK"); });
+  messages.Error("Kann /x/vantrosel.INI nicht lesen.");
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.windowIconSizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 TEST_F(MessageBoxTest, TheConfirmationIsTrueOnlyForOk) {

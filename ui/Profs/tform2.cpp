@@ -58,19 +58,29 @@ bool ListsBefore(const QCollator& collator, const QString& a, const QString& b) 
 
 QCollator ListCollator() { return QCollator(QLocale(QLocale::German, QLocale::Germany)); }
 
-// A list box that, like the platform's own, has no current entry until the user picks one:
-// the first arrow key then selects the first entry instead of the second.
-class ProfileList final : public QListWidget {
+// Like the platform's own list box, the list has no current entry until the user picks one:
+// the first arrow key then selects the first entry instead of the second. Qt's list makes its
+// first entry current as it takes the focus; this lets it, then takes that back. A filter
+// rather than a list class of the program's own, whose table of Qt's list functions every
+// start of the program would link.
+class NoCurrentEntryOnFocus final : public QObject {
  public:
-  using QListWidget::QListWidget;
-
- protected:
-  void focusInEvent(QFocusEvent* event) override {
-    QListWidget::focusInEvent(event);
-    if (selectedItems().isEmpty()) {
-      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
+  explicit NoCurrentEntryOnFocus(QListWidget* list) : QObject(list), list_(list) {
+    list->installEventFilter(this);
   }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != list_ || event->type() != QEvent::FocusIn) return false;
+    // The list's own handling first, as a list class would call it.
+    static_cast<QObject*>(list_)->event(event);
+    if (list_->selectedItems().isEmpty()) {
+      list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    return true;
+  }
+
+ private:
+  QListWidget* list_;
 };
 
 QString Quoted(const std::string& name) { return '"' + QString::fromStdString(name) + '"'; }
@@ -147,7 +157,8 @@ void TForm2::Build() {
   ui.edit1->setGeometry(52, 8, 153, 24);
   IgnoreAltLetters(ui.edit1);
   ui.edit1->hide();
-  ui.listBox1 = new ProfileList(ui.panel3);
+  ui.listBox1 = new QListWidget(ui.panel3);
+  new NoCurrentEntryOnFocus(ui.listBox1);
   ui.listBox1->setObjectName("ListBox1");
   ui.listBox1->setAccessibleName("Profile");
   ui.listBox1->setSelectionMode(QAbstractItemView::SingleSelection);

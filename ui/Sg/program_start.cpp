@@ -11,7 +11,6 @@
 #include "profiles/file_name_rule.h"
 #include "ui/common/german.h"
 #include "ui/common/install_location.h"
-#include "ui/common/pictures.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
 
@@ -51,7 +50,9 @@ class FixedSizeKeeper final : public QObject {
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName("Vantrosel");
   QApplication::setDesktopFileName(QString::fromUtf8(kDesktopId.data(), kDesktopId.size()));
-  QApplication::setWindowIcon(ProgramIcon());
+  // No application icon yet: the main window brings the program's own and hands it on once its
+  // window exists (TForm1::showEvent), because X is sent the icon a window finds as it is
+  // made and once more as the window takes its own.
   // The print dialog and the standard buttons speak German like the rest of the program.
   InstallGermanQtTranslations(app);
   // What the toolkit shows without a font of its own (message boxes, the print dialog,

@@ -171,6 +171,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Windows of the program without a parent (a message while none of its windows is active)
+  // take the application's icon: the main window's, handed on once its own window exists.
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIcon());
   // The window's first expose comes before its first paint: placing there, from the frame
   // the platform then knows, means nothing moves once the window is seen.
   if (QWindow* window = windowHandle()) window->installEventFilter(this);

@@ -27,7 +27,8 @@ Label* MakeLabel(QWidget* parent, const char* name, const QString& text, int lef
   auto* label = MakeTextLabel<Label>(parent, name, text, QPoint(left, top), font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setProperty("Tag", 0);
-  label->setProperty("DesignHeight", height);
+  // The height the design gives is the least the label ever has.
+  label->setMinimumHeight(height);
   FitToText(label);
   return label;
 }
@@ -485,7 +486,7 @@ void TForm1::BuildLayout() {
   Controls& ui = *ui_;
   setObjectName("Form1");
   setWindowTitle("Vantrosel");
-  // The application's icon where main has set one, shared instead of made a second time.
+  // The application's icon where one is set already, shared instead of made a second time.
   const QIcon applicationIcon = QApplication::windowIcon();
   setWindowIcon(applicationIcon.isNull() ? ProgramIcon() : applicationIcon);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -21,11 +21,13 @@ namespace {
 // QLabel::sizeHint() lays a changed text out three times (for its size hint and both halves
 // of its minimum size hint). A one-line plain text without frame, margin or indent needs only
 // the first of them, measured as QLabel measures it; every other label takes Qt's own path.
+// A minimum width changes the width the text is laid out in; a minimum height only bounds
+// the size, as FitToText does.
 QSize TextSize(QLabel* label) {
   const QString text = label->text();
   if (label->textFormat() != Qt::PlainText || label->wordWrap() || label->frameWidth() != 0 ||
-      label->margin() != 0 || label->indent() > 0 || label->minimumWidth() != 0 ||
-      label->minimumHeight() != 0 || text.isEmpty() || text.contains(u'&')) {
+      label->margin() != 0 || label->indent() > 0 || label->minimumWidth() != 0 || text.isEmpty() ||
+      text.contains(u'&')) {
     return label->sizeHint();
   }
   label->ensurePolished();  // as sizeHint() does, so that the font is the one shown
@@ -42,8 +44,7 @@ QSize TextSize(QLabel* label) {
 
 void FitToText(QLabel* label) {
   const QSize size = TextSize(label);
-  const int designHeight = label->property("DesignHeight").toInt();
-  label->resize(size.width(), std::max(designHeight, size.height()));
+  label->resize(size.width(), std::max(label->minimumHeight(), size.height()));
 }
 
 void SetFittedText(QLabel* label, const QString& text) {

@@ -13,7 +13,7 @@
 namespace vantrosel {
 
 // Sizes a label to its text: the width of the text, at least the height the layout gives
-// (kept in the property "DesignHeight"), more when the font needs it.
+// (kept as the label's minimum height), more when the font needs it.
 void FitToText(QLabel* label);
 // Sets a label's text and fits the label to it. The text it already shows costs nothing, so
 // a clock tick that changes no text lays nothing out.

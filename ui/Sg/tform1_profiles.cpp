@@ -165,8 +165,7 @@ void TForm1::ShowProfileCaption(const std::string& name, bool current) {
     caption = "Profil \"" + name + "\" vom " + state_.LoadedProfileDate + " / " +
               state_.LoadedProfileTime;
   }
-  ui_->label2->setText(QString::fromStdString(CutToCharacters(caption, kMaxTextCharacters)));
-  FitToText(ui_->label2);
+  SetFittedText(ui_->label2, QString::fromStdString(CutToCharacters(caption, kMaxTextCharacters)));
   // Centred on the window; a caption wider than the window overhangs both edges.
   ui_->label2->move((OuterWidth() - ui_->label2->width()) / 2, ui_->label2->y());
 }

@@ -175,6 +175,24 @@ void SpinHalf::SetFocusMarked(bool marked) {
   update();
 }
 
+namespace {
+
+// The style keeps the arrows it has drawn by the identity of the palette they were drawn in,
+// and every half has a palette of its own. Where a half's palette is the one it inherits, the
+// palette of the widget it inherits from draws the same arrow and lets all halves share it.
+QPalette SharedArrowPalette(const QWidget& half, const QPalette& own) {
+  for (const QWidget* widget = half.parentWidget(); widget != nullptr;
+       widget = widget->parentWidget()) {
+    if (!widget->testAttribute(Qt::WA_SetPalette) && !widget->isWindow()) continue;
+    QPalette shared = widget->palette();
+    shared.setCurrentColorGroup(own.currentColorGroup());
+    return shared == own ? shared : own;
+  }
+  return own;
+}
+
+}  // namespace
+
 void SpinHalf::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
@@ -185,6 +203,7 @@ void SpinHalf::paintEvent(QPaintEvent*) {
   DrawWinButton(painter, rect(), palette(), isDown());
 
   QStyleOption arrow = option;
+  arrow.palette = SharedArrowPalette(*this, option.palette);
   const int side = std::max(3, std::min(width(), height()) - 6);
   arrow.rect = QRect(0, 0, side, side);
   arrow.rect.moveCenter(rect().center());

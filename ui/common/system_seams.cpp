@@ -15,6 +15,7 @@
 #include "ui/common/dialog_printing.h"
 #include "ui/common/install_location.h"
 #include "ui/common/message_boxes.h"
+#include "ui/common/pictures.h"
 
 namespace vantrosel {
 
@@ -32,9 +33,23 @@ MonotonicClock& SteadyClock() {
   return clock;
 }
 
-void SystemMessages::Inform(const QString& text) { ShowWithOk(QMessageBox::NoIcon, text); }
+namespace {
+
+// A message before the main window has been shown (an unreadable profile file at start) has
+// no window to take the program's icon from.
+void GiveApplicationIcon() {
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+}
+
+}  // namespace
+
+void SystemMessages::Inform(const QString& text) {
+  GiveApplicationIcon();
+  ShowWithOk(QMessageBox::NoIcon, text);
+}
 
 bool SystemMessages::Confirm(const QString& text) {
+  GiveApplicationIcon();
   CentredMessageBox box(QMessageBox::NoIcon, text);
   QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton("&Abbrechen", QMessageBox::RejectRole);
@@ -44,7 +59,10 @@ bool SystemMessages::Confirm(const QString& text) {
   return box.clickedButton() == ok;
 }
 
-void SystemMessages::Error(const QString& text) { ShowWithOk(QMessageBox::Critical, text); }
+void SystemMessages::Error(const QString& text) {
+  GiveApplicationIcon();
+  ShowWithOk(QMessageBox::Critical, text);
+}
 
 SystemPrinting::SystemPrinting(std::filesystem::path moduleDirectory)
     : moduleDirectory_(std::move(moduleDirectory)) {}
