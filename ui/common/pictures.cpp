@@ -152,8 +152,8 @@ QIcon ToolPicture(QLatin1String name) {
 }
 
 QIcon ProgramIcon() {
-  // The sizes window managers draw: Qt's X11 window converts and sends every size it has, twice
-  // per window, so larger ones are left to the icon theme the desktop entry names.
+  // The sizes window managers draw: Qt's X11 window converts and sends every size it has as it
+  // is made, so larger ones are left to the icon theme the desktop entry names.
   return QIcon(new CompiledPicture(QStringLiteral("vantrosel"), {16, 32, 48, 64}));
 }
 
