@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QList>
+#include <QSize>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +32,9 @@ namespace vantrosel::main_window_testing {
 using testing::ExpectPlaces;
 using testing::ReadFile;
 using testing::WriteFile;
+
+// The window icon's sizes: the ones a window manager draws.
+inline const QList<QSize> kProgramIconSizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}};
 
 // The print dialog answers by script; a confirmed print goes into a PDF file.
 class PdfPrinting final : public Printing {

@@ -339,10 +339,10 @@ TEST_F(MainWindowTest, TheToolPicturesComeDrawnForEachPixelDensityNotScaled) {
   }
   // Only the sizes a window manager draws: the X11 window sends every size it is given.
   const QIcon icon = form->windowIcon();
-  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
-  for (const int size : {16, 32, 48, 64}) {
-    SCOPED_TRACE(size);
-    EXPECT_EQ(Pixels(icon.pixmap(QSize(size, size), 1.0)), Rendered("vantrosel", size));
+  EXPECT_EQ(icon.availableSizes(), kProgramIconSizes);
+  for (const QSize& size : kProgramIconSizes) {
+    SCOPED_TRACE(size.width());
+    EXPECT_EQ(Pixels(icon.pixmap(size, 1.0)), Rendered("vantrosel", size.width()));
   }
 }
 
@@ -353,8 +353,7 @@ TEST_F(MainWindowTest, TheShownMainWindowHandsItsIconToTheApplication) {
   QApplication::setWindowIcon(QIcon());
   Start(true);
   EXPECT_EQ(QApplication::windowIcon().cacheKey(), form->windowIcon().cacheKey());
-  EXPECT_EQ(QApplication::windowIcon().availableSizes(),
-            (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+  EXPECT_EQ(QApplication::windowIcon().availableSizes(), kProgramIconSizes);
 }
 
 // Run once more at 150 % and at 300 % (see main_window.cmake): the button draws the picture

@@ -99,7 +99,7 @@ TEST_F(MessageBoxTest, ABoxBeforeAnyWindowIsShownHasTheProgramsIcon) {
   AnswerTheBox(seen, [](QMessageBox& box) { Press(box, "&OK"); });
   messages.Error("Kann /x/vantrosel.INI nicht lesen.");
   ASSERT_TRUE(seen.shown);
-  EXPECT_EQ(seen.windowIconSizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+  EXPECT_EQ(seen.windowIconSizes, kProgramIconSizes);
 }
 
 TEST_F(MessageBoxTest, TheConfirmationIsTrueOnlyForOk) {
