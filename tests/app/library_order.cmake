@@ -1,13 +1,8 @@
 # The program names the C library, the C++ library and Qt's core and GUI libraries first, in
 # that order (cmake/SearchOrder.cmake): a link change that loses the order loses it silently.
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND "${READELF}" -d "${EXE}" OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]+\\]" lines "${dynamic}")
-set(names "")
-foreach(line IN LISTS lines)
-  string(REGEX REPLACE ".*\\[([^]]+)\\]" "\\1" name "${line}")
-  list(APPEND names "${name}")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/needed_libraries.cmake")
+needed_libraries("${EXE}" names)
 list(SUBLIST names 0 4 first)
 string(REGEX MATCH "^libc\\.so\\.6;libstdc\\+\\+\\.so\\.[0-9]+;libQt6Core\\.so\\.6;libQt6Gui\\.so\\.6$"
        matched "${first}")
