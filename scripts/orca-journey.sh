@@ -21,13 +21,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=":${ORCA_DISPLAY:-142}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 private_home "$work"
 program=$(copy_program "$build" "$work/program")
 
-Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp 2>/dev/null &
-pids+=($!)
-sleep 1
+source scripts/xvfb.sh
+start_xvfb ":${ORCA_DISPLAY:-142}" -screen 0 800x600x24
 openbox 2>/dev/null &
 pids+=($!)
 orca --debug-file="$work/orca.log" 2>/dev/null &

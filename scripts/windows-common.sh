@@ -43,28 +43,15 @@ win_prefix() {
   "$win_repo/scripts/wine-run.sh" wineboot >/dev/null 2>&1 </dev/null || true
 }
 
-win_xvfb_pid=""
-# An X server for anything that loads QtGui: Wine needs one even for offscreen Qt.
+source "$win_repo/scripts/xvfb.sh"
+# An X server for anything that loads QtGui: Wine needs one even for offscreen Qt. Started
+# after the script's EXIT trap is set, so that the trap still stops it.
 win_start_xvfb() {
-  export DISPLAY=$win_display
-  local screen=${1:-1280x1024x24}
-  Xvfb "$DISPLAY" -noreset -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
-  win_xvfb_pid=$!
-  local i
-  for i in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && return 0
-    sleep 0.1
-  done
-  echo "Xvfb on $DISPLAY did not start" >&2
-  return 1
+  start_xvfb "$win_display" -screen 0 "${1:-1280x1024x24}"
 }
 
 win_stop() {
-  if [ -n "$win_xvfb_pid" ]; then
-    kill "$win_xvfb_pid" 2>/dev/null || true
-    wait "$win_xvfb_pid" 2>/dev/null || true
-    win_xvfb_pid=""
-  fi
+  stop_xvfb
   if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
 }
 

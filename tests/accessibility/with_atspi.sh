@@ -10,36 +10,16 @@ program=$(realpath "$1")
 check=$(realpath "$2")
 shift 2
 
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
 work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  # Waited for, so that the next check can take the same display number.
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-# -noreset: the AT-SPI library opens the display only to read where the accessibility bus is
-# and closes it again; were that the only client, Xvfb would reset and could drop the
-# program's connection while it is being set up ("could not connect to display").
-if [ -n "${VANTROSEL_TEST_DISPLAY:-}" ]; then
-  Xvfb ":$VANTROSEL_TEST_DISPLAY" -screen 0 640x480x24 -nolisten tcp -noreset 2>/dev/null &
-  xvfb_pid=$!
-  echo "$VANTROSEL_TEST_DISPLAY" >"$work/display"
-  for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$VANTROSEL_TEST_DISPLAY" ] && break; sleep 0.1; done
-  sleep 0.2
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "display :$VANTROSEL_TEST_DISPLAY is taken" >&2; exit 1; }
-else
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-fi
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-
-export DISPLAY=":$(cat "$work/display")"
+# The server runs with -noreset (start_xvfb): the AT-SPI library opens the display only to
+# read where the accessibility bus is and closes it again; were that the only client, Xvfb
+# would reset and could drop the program's connection while it is being set up. It is waited
+# for at the end, so that the next check can take the same display number.
+start_xvfb "${VANTROSEL_TEST_DISPLAY:+:$VANTROSEL_TEST_DISPLAY}" -screen 0 640x480x24
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
