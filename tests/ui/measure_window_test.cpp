@@ -11,10 +11,13 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "tests/ui/main_window_fixture.h"
 #include "ui/Measure/measure_window.h"
 #include "ui/common/spin_button.h"
+#include "ui/common/widget_parts.h"
 
 namespace vantrosel::main_window_testing {
 namespace {
@@ -271,13 +274,64 @@ TEST_F(MeasureWindowTest, CtrlMOpensItFromAnyFieldEscHidesItAndItKeepsWhatWasMea
   } while (widget != Part("Strecke") && chain.size() < 20);
   EXPECT_EQ(chain, (Texts{"Strecke", "Stoppuhr", "Wuerfe", "Entfernen", "Uebernehmen"}));
 
+  Part("Strecke")->setFocus();
   QTest::keyClick(window, Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
   Tool("SpeedButton7")->click();
   EXPECT_EQ(form->findChild<MeasureWindow*>("MeasureWindow"), window);
   EXPECT_TRUE(window->isVisible());
+  // Opened again, the space bar is the stopwatch's again, wherever the focus was left.
+  EXPECT_EQ(window->focusWidget(), Watch());
   EXPECT_EQ(Part<QLineEdit>("Strecke")->text(), "20");
   EXPECT_EQ(Rows(), Texts{"Wurf 1: 8,0 s, 9,0 km/h"});
+}
+
+// The measuring and the arrival window open beside the main window, never over its numbers
+// or over each other.
+TEST(BesidePlace, TakesTheFirstPlaceOnTheScreenThatHidesNoWindow) {
+  const QRect screen(0, 0, 1280, 1024);
+  const QRect main(51, 95, 480, 330);
+  const QSize frame(336, 400);
+  const QRect right(QPoint(539, 95), frame);
+  const QRect below(QPoint(51, 433), frame);
+  struct Case {
+    const char* what;
+    QRect screen;
+    std::vector<QRect> taken;
+    std::optional<QPoint> place;
+  };
+  const Case cases[] = {
+      {"right of it", screen, {}, QPoint(539, 95)},
+      {"below, where another window is right of it", screen, {right}, QPoint(51, 433)},
+      {"below, where the screen ends right of it", QRect(0, 0, 800, 1024), {}, QPoint(51, 433)},
+      {"left, where right and below are taken", QRect(-400, 0, 1680, 1024), {right, below},
+       QPoint(51 - 8 - 336, 95)},
+      {"above, where only that is free", QRect(-400, -450, 1680, 1474),
+       {right, below, QRect(-300, 95, 336, 400)}, QPoint(51, 95 - 8 - 400)},
+      {"nowhere on a small screen", QRect(0, 0, 800, 600), {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BesidePlace(main, frame, c.screen, c.taken), c.place) << c.what;
+  }
+}
+
+TEST(MoveBeside, KeepsClearOfTheMainWindowAndOfTheProgramsOtherShownWindows) {
+  QWidget main;
+  main.setGeometry(0, 0, 100, 100);
+  main.show();
+  QWidget first;
+  first.resize(60, 40);
+  MoveBeside(first, &main);
+  const QRect firstFrame(first.pos(), first.size() + QSize(16, 40));
+  EXPECT_FALSE(firstFrame.intersects(main.frameGeometry()));
+  EXPECT_EQ(first.pos(), QPoint(main.frameGeometry().right() + 9, 0));
+  first.show();
+
+  QWidget second;
+  second.resize(60, 40);
+  MoveBeside(second, &main);
+  EXPECT_EQ(second.pos(), QPoint(0, main.frameGeometry().bottom() + 9));
+  EXPECT_FALSE(QRect(second.pos(), second.size()).intersects(first.frameGeometry()));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QScreen>
 #include <algorithm>
 #include <limits>
 
@@ -103,23 +102,7 @@ ArrivalWindow::ArrivalWindow(const ProgramState& state, Messages& messages, QWid
       std::min<std::int64_t>(start + 100, std::numeric_limits<std::int32_t>::max()));
   edit->setText(QString::fromStdString(FormatTenths(target_)));
   connect(edit, &QLineEdit::textChanged, this, &ArrivalWindow::TargetChange);
-  PlaceBeside(parent);
-}
-
-void ArrivalWindow::PlaceBeside(const QWidget* mainWindow) {
-  // Beside the main window where the screen has room, else below it, so that neither hides
-  // the other's numbers; once placed, the window stays where the user moves it.
-  if (mainWindow == nullptr || mainWindow->screen() == nullptr) return;
-  const QRect screen = mainWindow->screen()->availableGeometry();
-  const QRect main = mainWindow->frameGeometry();
-  const QPoint right(main.right() + 9, main.top());
-  const QPoint below(main.left(), main.bottom() + 9);
-  for (const QPoint& place : {right, below}) {
-    if (screen.contains(QRect(place, size() + QSize(16, 40)))) {
-      move(place);
-      return;
-    }
-  }
+  MoveBeside(*this, parent);
 }
 
 void ArrivalWindow::TargetChange() {

@@ -33,7 +33,6 @@ class ArrivalWindow final : public QWidget {
 
  private:
   void TargetChange();
-  void PlaceBeside(const QWidget* mainWindow);
 
   const ProgramState& state_;
   Messages& messages_;

@@ -61,6 +61,7 @@ MeasureWindow::MeasureWindow(const ProgramState& state, Seams seams, QWidget* ma
   setModal(false);
   setFont(SystemFont(false));
   Build();
+  MoveBeside(*this, mainWindow);
 }
 
 MeasureWindow::~MeasureWindow() = default;
@@ -143,8 +144,6 @@ void MeasureWindow::Build() {
   ShowThrows();
   setFixedWidth(320);
   setFixedHeight(sizeHint().height());
-  // Ready for the first throw: the space bar starts the stopwatch.
-  stopwatch_->setFocus();
 }
 
 void MeasureWindow::DistanceChanged() {
@@ -275,6 +274,8 @@ void MeasureWindow::TakeOver() {
 
 void MeasureWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Each time it opens, the space bar starts (or stops) the stopwatch.
+  stopwatch_->setFocus();
   if (running_) refresh_->start();
   ShowRunningTime();
 }

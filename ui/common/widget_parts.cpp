@@ -1,14 +1,18 @@
 #include "ui/common/widget_parts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPainter>
+#include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "ui/common/shades.h"
 
@@ -115,6 +119,42 @@ class RaisedPanel final : public QFrame {
 };
 
 }  // namespace
+
+std::optional<QPoint> BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
+                                  std::span<const QRect> taken) {
+  constexpr int kGap = 8;  // free pixels between the two frames
+  const QPoint places[] = {
+      {mainFrame.right() + 1 + kGap, mainFrame.top()},
+      {mainFrame.left(), mainFrame.bottom() + 1 + kGap},
+      {mainFrame.left() - kGap - frame.width(), mainFrame.top()},
+      {mainFrame.left(), mainFrame.top() - kGap - frame.height()},
+  };
+  for (const QPoint& place : places) {
+    const QRect area(place, frame);
+    if (!screen.contains(area)) continue;
+    if (std::any_of(taken.begin(), taken.end(),
+                    [&](const QRect& other) { return other.intersects(area); })) {
+      continue;
+    }
+    return place;
+  }
+  return std::nullopt;
+}
+
+void MoveBeside(QWidget& window, const QWidget* mainWindow) {
+  if (mainWindow == nullptr || mainWindow->screen() == nullptr) return;
+  std::vector<QRect> taken;
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != &window && other != mainWindow && other->isVisible())
+      taken.push_back(other->frameGeometry());
+  }
+  // A window not yet shown has no frame: room for a title bar and borders is kept.
+  const QSize frame = window.size() + QSize(16, 40);
+  if (const auto place = BesidePlace(mainWindow->frameGeometry(), frame,
+                                     mainWindow->screen()->availableGeometry(), taken)) {
+    window.move(*place);
+  }
+}
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place) {
   auto* panel = new RaisedPanel(parent);

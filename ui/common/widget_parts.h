@@ -9,6 +9,9 @@
 #include <QPalette>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <optional>
+#include <span>
 
 namespace vantrosel {
 
@@ -46,5 +49,15 @@ void IgnoreAltLetters(QWidget* edit);
 
 // A panel with a raised one-pixel bevel; an empty place leaves the geometry to the caller.
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place = QRect());
+
+// Where a window of `frame` size (its frame included) goes so that it hides neither the main
+// window nor any window in `taken`: right of the main window, else below, left or above it,
+// the first of these that lies on the screen. None when the screen has no such place.
+std::optional<QPoint> BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
+                                  std::span<const QRect> taken);
+
+// Moves a window that is not yet shown beside the main window, clear of the program's other
+// visible windows (see BesidePlace); where there is no such place, the platform places it.
+void MoveBeside(QWidget& window, const QWidget* mainWindow);
 
 }  // namespace vantrosel
