@@ -304,10 +304,14 @@ TEST(BesidePlace, TakesTheFirstPlaceOnTheScreenThatHidesNoWindow) {
       {"right of it", screen, {}, QPoint(539, 95)},
       {"below, where another window is right of it", screen, {right}, QPoint(51, 433)},
       {"below, where the screen ends right of it", QRect(0, 0, 800, 1024), {}, QPoint(51, 433)},
-      {"left, where right and below are taken", QRect(-400, 0, 1680, 1024), {right, below},
+      {"left, where right and below are taken",
+       QRect(-400, 0, 1680, 1024),
+       {right, below},
        QPoint(51 - 8 - 336, 95)},
-      {"above, where only that is free", QRect(-400, -450, 1680, 1474),
-       {right, below, QRect(-300, 95, 336, 400)}, QPoint(51, 95 - 8 - 400)},
+      {"above, where only that is free",
+       QRect(-400, -450, 1680, 1474),
+       {right, below, QRect(-300, 95, 336, 400)},
+       QPoint(51, 95 - 8 - 400)},
       {"nowhere on a small screen", QRect(0, 0, 800, 600), {}, std::nullopt},
   };
   for (const Case& c : cases) {
