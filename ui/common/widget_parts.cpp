@@ -148,8 +148,9 @@ void MoveBeside(QWidget& window, const QWidget* mainWindow) {
     if (other != &window && other != mainWindow && other->isVisible())
       taken.push_back(other->frameGeometry());
   }
-  // A window not yet shown has no frame: room for a title bar and borders is kept.
-  const QSize frame = window.size() + QSize(16, 40);
+  // A window not yet shown has no frame of its own: it will get one like the main window's.
+  const QSize frame =
+      window.size() + mainWindow->frameGeometry().size() - mainWindow->geometry().size();
   if (const auto place = BesidePlace(mainWindow->frameGeometry(), frame,
                                      mainWindow->screen()->availableGeometry(), taken)) {
     window.move(*place);
