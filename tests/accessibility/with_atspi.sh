@@ -4,7 +4,7 @@
 # fresh home without any profile file. Everything ends with the check, at the latest after
 # VANTROSEL_ATSPI_SECONDS.
 # Usage: with_atspi.sh <program> <check.py> [arguments of the check]
-# VANTROSEL_TEST_DISPLAY=N runs Xvfb as display :N; otherwise Xvfb picks a free one.
+# VANTROSEL_TEST_DISPLAY=N runs Xvfb as display :N; otherwise start_xvfb picks one (scripts/xvfb.sh).
 set -euo pipefail
 program=$(realpath "$1")
 check=$(realpath "$2")
