@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,34 @@ TEST(XServerProbe, FindsATcpServerAtPort6000PlusTheDisplayNumber) {
   EXPECT_TRUE(XServerReachable("127.0.0.1:" + std::to_string(number) + ".0"));
   close(fd);
   EXPECT_FALSE(XServerReachable("127.0.0.1:" + std::to_string(number)));
+}
+
+// A server whose queue of connections is full drops the next one's handshake, as a host that
+// is gone or behind a firewall does: the probe gives up after its quarter of a second instead
+// of waiting for the system's connect timeout, minutes on Linux.
+TEST(XServerProbe, AServerThatNeverAnswersIsGivenUpWithinAQuarterOfASecond) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(fd, 0), 0);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  const int number = ntohs(address.sin_port) - 6000;
+  ASSERT_GT(number, 0);
+  std::vector<int> queued;
+  for (int i = 0; i < 3; ++i) {
+    queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    connect(queued.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(XServerReachable("127.0.0.1:" + std::to_string(number)));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(200));
+  EXPECT_LT(waited, std::chrono::seconds(2));
+  for (const int queuedFd : queued) close(queuedFd);
+  close(fd);
 }
 
 TEST(XServerProbe, ADisplayNameItCannotReadIsNoServer) {

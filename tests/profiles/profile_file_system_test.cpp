@@ -51,8 +51,9 @@ std::set<std::string> Names(const std::filesystem::path& directory) {
 }
 
 // Root's write through a link that another user put into a shared folder would write into a
-// file of root's that the other user could never touch.
-TEST(ProfileFileLinks, ALinkOfAnotherUserIsNotFollowed) {
+// file of root's that the other user could never touch; reading through it, as any program
+// reads, changes nothing.
+TEST(ProfileFileLinks, ALinkOfAnotherUserIsReadThroughButNeverWrittenThrough) {
   const passwd* nobody = Nobody();
   if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
   TempProfileDir dir;
@@ -62,6 +63,7 @@ TEST(ProfileFileLinks, ALinkOfAnotherUserIsNotFollowed) {
   std::filesystem::create_symlink("root.INI", dir / "v.INI");
   ASSERT_EQ(::lchown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ProfileFile file("v.INI", dir.Path());
+  EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "5");
   EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }),
             "Kann nicht nach v.INI schreiben\nDie Datei oder ihr Ordner ist schreibgeschützt.");
   EXPECT_EQ(ReadFile(dir / "root.INI"), kSaved);
