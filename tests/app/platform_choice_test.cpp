@@ -82,48 +82,60 @@ TEST(XServerProbe, FindsALocalServerByItsDisplayNumberInEveryWayOfNamingIt) {
   EXPECT_FALSE(XServerReachable(":7391"));
 }
 
+// Listens on a free loopback port above 6000, which a TCP X server of display number
+// `Number()` would use.
+class LoopbackListener {
+ public:
+  explicit LoopbackListener(int backlog) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    address_.sin_family = AF_INET;
+    address_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address_;
+    if (fd_ < 0 || bind(fd_, Address(), sizeof address_) != 0 || listen(fd_, backlog) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address_), &size) != 0) {
+      Close();
+    }
+  }
+  ~LoopbackListener() { Close(); }
+  bool Listening() const { return fd_ >= 0 && Number() > 0; }
+  int Number() const { return ntohs(address_.sin_port) - 6000; }
+  std::string Display() const { return "127.0.0.1:" + std::to_string(Number()); }
+  const sockaddr* Address() const { return reinterpret_cast<const sockaddr*>(&address_); }
+  void Close() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+  sockaddr_in address_{};
+};
+
 TEST(XServerProbe, FindsATcpServerAtPort6000PlusTheDisplayNumber) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(fd, 4), 0);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  const int number = ntohs(address.sin_port) - 6000;
-  ASSERT_GT(number, 0);
-  EXPECT_TRUE(XServerReachable("127.0.0.1:" + std::to_string(number) + ".0"));
-  close(fd);
-  EXPECT_FALSE(XServerReachable("127.0.0.1:" + std::to_string(number)));
+  LoopbackListener server(4);
+  ASSERT_TRUE(server.Listening());
+  EXPECT_TRUE(XServerReachable(server.Display() + ".0"));
+  const std::string display = server.Display();
+  server.Close();
+  EXPECT_FALSE(XServerReachable(display));
 }
 
 // A server whose queue of connections is full drops the next one's handshake, as a host that
 // is gone or behind a firewall does: the probe gives up after its quarter of a second instead
 // of waiting for the system's connect timeout, minutes on Linux.
 TEST(XServerProbe, AServerThatNeverAnswersIsGivenUpWithinAQuarterOfASecond) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(fd, 0), 0);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  const int number = ntohs(address.sin_port) - 6000;
-  ASSERT_GT(number, 0);
+  LoopbackListener server(0);
+  ASSERT_TRUE(server.Listening());
   std::vector<int> queued;
   for (int i = 0; i < 3; ++i) {
     queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-    connect(queued.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    connect(queued.back(), server.Address(), sizeof(sockaddr_in));
   }
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(XServerReachable("127.0.0.1:" + std::to_string(number)));
+  EXPECT_FALSE(XServerReachable(server.Display()));
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::milliseconds(200));
   EXPECT_LT(waited, std::chrono::seconds(2));
-  for (const int queuedFd : queued) close(queuedFd);
-  close(fd);
+  for (const int fd : queued) close(fd);
 }
 
 TEST(XServerProbe, ADisplayNameItCannotReadIsNoServer) {
