@@ -51,9 +51,8 @@ std::set<std::string> Names(const std::filesystem::path& directory) {
 }
 
 // Root's write through a link that another user put into a shared folder would write into a
-// file of root's that the other user could never touch; reading through it, as any program
-// reads, changes nothing.
-TEST(ProfileFileLinks, ALinkOfAnotherUserIsReadThroughButNeverWrittenThrough) {
+// file of root's that the other user could never touch.
+TEST(ProfileFileLinks, ALinkOfAnotherUserIsNotFollowed) {
   const passwd* nobody = Nobody();
   if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
   TempProfileDir dir;
@@ -63,12 +62,27 @@ TEST(ProfileFileLinks, ALinkOfAnotherUserIsReadThroughButNeverWrittenThrough) {
   std::filesystem::create_symlink("root.INI", dir / "v.INI");
   ASSERT_EQ(::lchown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ProfileFile file("v.INI", dir.Path());
-  EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "5");
   EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }),
             "Kann nicht nach v.INI schreiben\nDie Datei oder ihr Ordner ist schreibgeschützt.");
   EXPECT_EQ(ReadFile(dir / "root.INI"), kSaved);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "v.INI"));
   EXPECT_EQ(dir.Listing(), "root.INI v.INI");
+}
+
+// Reading changes nothing, so a read follows another user's link as any program's does; outside
+// a shared sticky folder, where the kernel's protected symlinks (Debian's default) stop it.
+TEST(ProfileFileLinks, ALinkOfAnotherUserIsReadThroughButNotWrittenThrough) {
+  const passwd* nobody = Nobody();
+  if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+  TempProfileDir dir;
+  WriteFile(dir / "root.INI", kSaved);
+  std::filesystem::create_symlink("root.INI", dir / "v.INI");
+  ASSERT_EQ(::lchown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ProfileFile file("v.INI", dir.Path());
+  EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "5");
+  EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }),
+            "Kann nicht nach v.INI schreiben\nDie Datei oder ihr Ordner ist schreibgeschützt.");
+  EXPECT_EQ(ReadFile(dir / "root.INI"), kSaved);
 }
 
 TEST(ProfileFileLinks, LinksOfTheUserAndOfRootAreFollowedLinkByLink) {

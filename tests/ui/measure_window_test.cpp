@@ -287,7 +287,7 @@ TEST_F(MeasureWindowTest, CtrlMOpensItFromAnyFieldEscHidesItAndItKeepsWhatWasMea
 }
 
 // The measuring and the arrival window open beside the main window, never over its numbers
-// or over each other.
+// or over another of the program's windows that is open at the time.
 TEST(BesidePlace, TakesTheFirstPlaceOnTheScreenThatHidesNoWindow) {
   const QRect screen(0, 0, 1280, 1024);
   const QRect main(51, 95, 480, 330);
