@@ -25,14 +25,15 @@ constexpr const char* kQtOptionsWithValue[] = {"platform",
                                                "title",
                                                "icon",
                                                "name",
+                                               "visual",
                                                "style",
                                                "stylesheet",
                                                "qmljsdebugger"};
 // Of those, the ones Qt also reads as one word "-name=value"; the others it only reads with
 // the value as the next argument.
 constexpr const char* kQtOptionsWithJoinedValue[] = {"style", "stylesheet", "qmljsdebugger"};
-constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "testability",
-                                    "nograb",  "dograb",      "sync"};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb",
+                                    "dograb",  "sync",        "qdevel",      "qdebug"};
 
 const QString kProgram = QStringLiteral("vantrosel");
 
@@ -176,18 +177,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     return result;
   }
+  // A stray argument is refused before --help or --version answer, as an unknown option is.
+  if (!parser.positionalArguments().isEmpty()) {
+    result.action = CommandLineAction::kRefuse;
+    result.text = Refusal(QStringLiteral("unerwartetes Argument „%1“ (das Programm nimmt keine)")
+                              .arg(parser.positionalArguments().first()));
+    return result;
+  }
   if (parser.isSet(help)) {
     result.action = CommandLineAction::kShowHelp;
     result.text = HelpText();
   } else if (parser.isSet(version)) {
     result.action = CommandLineAction::kShowVersion;
     result.text = VersionText();
-  } else if (!parser.positionalArguments().isEmpty()) {
-    result.action = CommandLineAction::kRefuse;
-    result.text = Refusal(QStringLiteral("unerwartetes Argument „%1“ (das Programm nimmt keine)")
-                              .arg(parser.positionalArguments().first()));
   }
   result.platformGiven = parser.isSet(QStringLiteral("platform"));
+  if (parser.isSet(QStringLiteral("display")))
+    result.displayGiven = parser.value(QStringLiteral("display"));
   return result;
 }
 

@@ -19,6 +19,8 @@ struct CommandLine {
   QString text;
   // -platform was given: the user chose the platform, so the program does not.
   bool platformGiven = false;
+  // The X display named by -display (Qt's X platform takes it over DISPLAY); empty if none.
+  QString displayGiven;
 };
 
 // "vantrosel 1.0.0": the name and the version the build was configured with.

@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
   // The platform the program prefers goes to Qt as a -platform option of its own, so that it
   // is not handed on, as QT_QPA_PLATFORM would be, to programs started from here. Windows has
   // one platform, so there is nothing to choose.
-  std::string platform =
-      vantrosel::ChoosePlatform(vantrosel::ProcessPlatformEnvironment(commandLine.platformGiven),
-                                vantrosel::XServerReachable);
+  std::string platform = vantrosel::ChoosePlatform(
+      vantrosel::ProcessPlatformEnvironment(commandLine.platformGiven,
+                                            commandLine.displayGiven.toLocal8Bit().toStdString()),
+      vantrosel::XServerReachable);
   std::string platformOption = "-platform";
   if (!platform.empty())
     qtArguments.insert(qtArguments.begin() + 1, {platformOption.data(), platform.data()});

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace vantrosel {
 
@@ -24,17 +25,28 @@ std::string Environment(const char* name) {
 }
 
 struct DisplayName {
-  std::string host;  // empty or "unix": the local socket
+  std::string host;  // empty: the local socket
   int number = 0;
 };
 
-// "[host]:number[.screen]"; nullopt for anything else.
+// "[protocol/][host]:number[.screen]" as the X library reads it; nullopt for anything else.
 std::optional<DisplayName> ParseDisplay(std::string_view display) {
   const std::size_t colon = display.rfind(':');
   if (colon == std::string_view::npos) return std::nullopt;
   std::string_view rest = display.substr(colon + 1);
   rest = rest.substr(0, rest.find('.'));
-  DisplayName name{std::string(display.substr(0, colon)), 0};
+  std::string_view host = display.substr(0, colon);
+  std::string_view protocol;
+  if (const std::size_t slash = host.find('/'); slash != std::string_view::npos) {
+    protocol = host.substr(0, slash);
+    host = host.substr(slash + 1);
+  }
+  // As the X library does: no host, "unix" or the unix protocol is the local socket; any other
+  // host is reached over TCP, which only "tcp", "inet" and "inet6" name.
+  const bool local = host.empty() || host == "unix" || protocol == "unix";
+  if (!local && !protocol.empty() && protocol != "tcp" && protocol != "inet" && protocol != "inet6")
+    return std::nullopt;
+  DisplayName name{local ? std::string() : std::string(host), 0};
   const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), name.number);
   if (error != std::errc() || end != rest.data() + rest.size() || rest.empty() || name.number < 0)
     return std::nullopt;
@@ -102,15 +114,16 @@ std::string ChoosePlatform(const PlatformEnvironment& environment, const XServer
   return {};
 }
 
-PlatformEnvironment ProcessPlatformEnvironment(bool platformOption) {
-  return {Environment("QT_QPA_PLATFORM"), platformOption, Environment("DISPLAY"),
+PlatformEnvironment ProcessPlatformEnvironment(bool platformOption, std::string displayOption) {
+  return {Environment("QT_QPA_PLATFORM"), platformOption,
+          displayOption.empty() ? Environment("DISPLAY") : std::move(displayOption),
           Environment("WAYLAND_DISPLAY")};
 }
 
 bool XServerReachable(std::string_view display) {
   const std::optional<DisplayName> name = ParseDisplay(display);
   if (!name) return false;
-  if (name->host.empty() || name->host == "unix") return LocalSocketAnswers(name->number);
+  if (name->host.empty()) return LocalSocketAnswers(name->number);
   return TcpServerAnswers(name->host, name->number);
 }
 

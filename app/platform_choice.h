@@ -14,8 +14,9 @@ namespace vantrosel {
 struct PlatformEnvironment {
   std::string qpaPlatform;      // QT_QPA_PLATFORM; empty when unset (Qt ignores it empty, too)
   bool platformOption = false;  // -platform on the command line
-  std::string display;          // DISPLAY
-  std::string waylandDisplay;   // WAYLAND_DISPLAY
+  // -display's value where it was given (Qt's X platform takes it over DISPLAY), else DISPLAY.
+  std::string display;
+  std::string waylandDisplay;  // WAYLAND_DISPLAY
 };
 
 // Whether an X server answers at the display named as in DISPLAY.
@@ -26,11 +27,13 @@ using XServerProbe = std::function<bool(std::string_view display)>;
 // The probe is asked only when the answer depends on it.
 std::string ChoosePlatform(const PlatformEnvironment& environment, const XServerProbe& xServer);
 
-// The environment of this process; platformOption from the command line.
-PlatformEnvironment ProcessPlatformEnvironment(bool platformOption);
+// The environment of this process; platformOption and displayOption (empty when -display was
+// not given) from the command line.
+PlatformEnvironment ProcessPlatformEnvironment(bool platformOption, std::string displayOption);
 
-// Connects to the X server's socket ("[unix]:N" the local socket, "host:N" TCP port 6000 + N,
-// a quarter of a second at most) and hangs up at once, without speaking X.
+// Connects to the X server's socket ("[unix]:N" or "unix/[host]:N" the local socket, "host:N"
+// or "tcp/host:N" TCP port 6000 + N, a quarter of a second at most) and hangs up at once,
+// without speaking X.
 bool XServerReachable(std::string_view display);
 
 }  // namespace vantrosel

@@ -26,6 +26,7 @@ run(0 "^vantrosel ${version_re}\n$" - --version)
 run(0 "^vantrosel ${version_re}\n$" - -v)
 # Qt's options beside it change nothing: the answer still comes without a display.
 run(0 "^vantrosel ${version_re}\n$" - -platform xcb --version)
+run(0 "^vantrosel ${version_re}\n$" - -visual 0x21 -qdevel -qdebug --version)
 set(help_re "^Aufruf: vantrosel \\[Optionen\\]\n.*Wasserrettung.*"
             "Strg\\+P +Drucken\n +Strg\\+O +Profil laden\n +Strg\\+S +Profil speichern\n"
             " +Strg\\+Q +nach Hause[^\n]*\n +Strg\\+T +Ankunft bei km[^\n]*\n"
@@ -42,6 +43,9 @@ run(2 - "^vantrosel: unbekannte Option „--bogus“${hint}" --version --bogus)
 run(2 - "^vantrosel: zur Option „-platform“ fehlt der Wert${hint}" -platform)
 run(2 - "^vantrosel: die Option „--version“ nimmt keinen Wert${hint}" --version=2)
 run(2 - "^vantrosel: unerwartetes Argument „profile\\.ini“" profile.ini)
+# A stray argument is refused even where --help or --version would answer.
+run(2 - "^vantrosel: unerwartetes Argument „extra“" --help extra)
+run(2 - "^vantrosel: unerwartetes Argument „extra“" --version extra)
 # Qt reads -platform's value only as the next argument, so "=" would silently lose it.
 run(2 - "^vantrosel: die Option „-platform“ nimmt ihren Wert als eigenes Argument" -platform=xcb)
 

@@ -77,6 +77,11 @@ TEST(XServerProbe, FindsALocalServerByItsDisplayNumberInEveryWayOfNamingIt) {
     EXPECT_TRUE(XServerReachable(":7391"));
     EXPECT_TRUE(XServerReachable(":7391.0"));
     EXPECT_TRUE(XServerReachable("unix:7391"));
+    // The protocol forms of the X library: the unix protocol, or TCP without a host, is the
+    // local socket too.
+    EXPECT_TRUE(XServerReachable("unix/:7391"));
+    EXPECT_TRUE(XServerReachable("unix/somehost:7391"));
+    EXPECT_TRUE(XServerReachable("tcp/:7391"));
     EXPECT_FALSE(XServerReachable(":7392"));
   }
   EXPECT_FALSE(XServerReachable(":7391"));
@@ -114,6 +119,8 @@ TEST(XServerProbe, FindsATcpServerAtPort6000PlusTheDisplayNumber) {
   LoopbackListener server(4);
   ASSERT_TRUE(server.Listening());
   EXPECT_TRUE(XServerReachable(server.Display() + ".0"));
+  EXPECT_TRUE(XServerReachable("tcp/" + server.Display()));
+  EXPECT_TRUE(XServerReachable("inet/" + server.Display()));
   const std::string display = server.Display();
   server.Close();
   EXPECT_FALSE(XServerReachable(display));
@@ -139,7 +146,7 @@ TEST(XServerProbe, AServerThatNeverAnswersIsGivenUpWithinAQuarterOfASecond) {
 }
 
 TEST(XServerProbe, ADisplayNameItCannotReadIsNoServer) {
-  for (const char* display : {"", "0", ":", ":x", ":1x", "host:", ":-1"}) {
+  for (const char* display : {"", "0", ":", ":x", ":1x", "host:", ":-1", "decnet/host:1"}) {
     SCOPED_TRACE(display);
     EXPECT_FALSE(XServerReachable(display));
   }

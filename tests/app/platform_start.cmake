@@ -45,6 +45,22 @@ if(result EQUAL 0 OR result EQUAL 124 OR NOT err MATCHES "platform plugin \"xcb\
 endif()
 unset(ENV{XDG_SESSION_TYPE})
 
+# -display names the X server Qt will use in place of DISPLAY, so the probe asks that one:
+# with no DISPLAY, and with a DISPLAY where none answers.
+foreach(display "" ":7395")
+  if(display STREQUAL "")
+    unset(ENV{DISPLAY})
+  else()
+    set(ENV{DISPLAY} "${display}")
+  endif()
+  execute_process(COMMAND timeout -k 2 10 "${WITH_X}" 7396 "${EXE}" -display :7396 TIMEOUT 15
+                  RESULT_VARIABLE result ERROR_VARIABLE err)
+  if(result EQUAL 0 OR result EQUAL 124 OR NOT err MATCHES "platform plugin \"xcb\""
+     OR err MATCHES "wl_display|plugin \"wayland\"")
+    string(APPEND failures "\n-display :7396, DISPLAY='${display}': xcb not asked for (${result}):\n${err}")
+  endif()
+endforeach()
+
 # The user's choice, by the environment or by -platform, is what Qt gets: the window opens.
 set(ENV{DISPLAY} ":7395")
 foreach(how environment option)

@@ -13,7 +13,8 @@
 
 namespace vantrosel::testing {
 
-// The listening socket, or -1 with errno set when nothing can listen there.
+// The listening socket, or -1 with errno set when nothing can listen there. Its queue holds
+// the connections of a test that never accepts them.
 inline int ListenWhereXServerWould(const std::string& number) {
   const std::string path = "/tmp/.X11-unix/X" + number;
   sockaddr_un address{};
@@ -22,7 +23,7 @@ inline int ListenWhereXServerWould(const std::string& number) {
   const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   if (fd < 0) return -1;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd, 4) != 0) {
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd, 16) != 0) {
     const int error = errno;
     close(fd);
     errno = error;
