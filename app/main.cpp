@@ -2,6 +2,7 @@
 // the event loop.
 
 #include <QApplication>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "ui/Sg/program_start.h"
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+  // Under a file-size limit (ulimit -f) a write past it is to fail with EFBIG, which the
+  // profile file reports as a full medium, not to end the program before the crew is told.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   // Read before QApplication exists: --help, --version and a wrong option need no display.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
