@@ -174,7 +174,7 @@ WriteOutcome ResolveReplacedFile(const std::filesystem::path& path, std::filesys
       return Failed(errno);
     }
     if (!S_ISLNK(info.st_mode)) return {};
-    if (info.st_uid != self && info.st_uid != 0) return Failed(EACCES);
+    if (info.st_uid != self && info.st_uid != 0) return Failed(WriteFailure::kForeignLink);
     std::error_code error;
     const std::filesystem::path named = std::filesystem::read_symlink(target, error);
     if (error) return Failed(error.value());
@@ -304,11 +304,16 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
   FileDescriptor file(fd);
   if (existed) {
     // Owner before mode: a change of owner clears the set-id bits. Only root may give a file
-    // away; anyone else keeps at least the group, where they belong to it.
+    // away; anyone else can keep the group only where they belong to it, and a new file in
+    // their own group would shut the old group's members out.
     if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
       if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        if (::geteuid() == 0) error = errno;
-        [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::geteuid() == 0) {
+          error = errno;
+        } else if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+          ::unlink(temporary.c_str());
+          return Failed(WriteFailure::kOtherGroup);
+        }
       }
     }
     if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
@@ -329,13 +334,21 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
   return {};
 }
 
-WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes) {
+WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes,
+                           const std::filesystem::path& copyOf) {
   std::filesystem::path temporary;
   int error = 0;
   const int fd = CreateTemporary(target, temporary, error);
   if (fd < 0) return Failed(error);
   FileDescriptor file(fd);
-  error = FillTemporary(fd, temporary, [bytes](ByteSink& sink) { sink.Append(bytes); });
+  struct stat source {};
+  struct stat made {};
+  if (!copyOf.empty() && ::stat(copyOf.c_str(), &source) == 0 && ::fstat(fd, &made) == 0) {
+    const mode_t mode = made.st_mode & ((source.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    if (::fchmod(fd, mode) != 0) error = errno;
+  }
+  if (error == 0)
+    error = FillTemporary(fd, temporary, [bytes](ByteSink& sink) { sink.Append(bytes); });
   if (!file.Close() && error == 0) error = errno;
   if (error == 0) error = PutInPlaceUnlessTaken(temporary, target);
   if (error != 0) {

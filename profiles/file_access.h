@@ -34,12 +34,14 @@ enum class WriteFailure {
   kDiskFull,        // no room on the medium or in the user's quota, or the file grew too large
                     // (POSIX: ENOSPC, EDQUOT, EFBIG; Windows: ERROR_DISK_FULL, ...)
   kWriteProtected,  // the file or its folder may not be written: a read-only file, missing
-                    // permission, a read-only medium, a link that may not be followed
+                    // permission, a read-only medium
                     // (POSIX: EACCES, EPERM, EROFS; Windows: ERROR_ACCESS_DENIED, ...)
   kLocked,          // another process held the lock for longer than the patience allowed
   kUnreadable,      // the file exists but cannot be read, so its content could not be kept
   kHardLinked,      // the file has further names, which a replacement would leave behind
   kOtherOwner,      // the file is another user's, and only root could give the new one to them
+  kOtherGroup,      // the file's group is one the user is not in, so the new one would lose it
+  kForeignLink,     // the file's place holds another user's symbolic link, which is not followed
   kAttributesLost,  // its ACL or another extended attribute could not go onto the new file
   kSystem,          // anything else; `systemText` holds the system's own message
 };
@@ -93,8 +95,11 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
 // Makes a file at `target` holding exactly `bytes`, unless something stands there already:
 // written to a temporary in the same directory, flushed to disk and put in place in one step
 // that never replaces (a file found there fails with the system's "exists" error and is left
-// as it is). On failure nothing of the new file remains.
-WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes);
+// as it is). On failure nothing of the new file remains. `copyOf`, when given, is the file the
+// bytes were copied from: as with cp, no one may read the new file whom that one shuts out, and
+// its owner may write it (POSIX; on Windows the new file takes its folder's rights).
+WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes,
+                           const std::filesystem::path& copyOf = {});
 
 // An exclusive lock on a lock file beside the profile file, removed again when the lock is
 // released (POSIX: flock, advisory; Windows: LockFileEx). Held by one process at a time; the

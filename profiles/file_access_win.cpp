@@ -325,7 +325,8 @@ WriteOutcome ReplaceFile(const std::filesystem::path& target,
   return {};
 }
 
-WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes) {
+WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view bytes,
+                           const std::filesystem::path& /*copyOf*/) {
   std::filesystem::path temporary;
   DWORD error = ERROR_SUCCESS;
   Handle file(CreateTemporary(DirectoryOf(target), target, temporary, error));

@@ -52,7 +52,7 @@ bool CopyOldProfileFile(const ProfilePlaces& places) {
   FileBytes bytes;
   if (ReadWholeFile(old.Path(), bytes) != ReadStatus::kRead) return false;
   std::filesystem::create_directories(beside.parent_path(), error);
-  return CreateNewFile(beside, std::string_view(bytes.data.get(), bytes.size)).Ok();
+  return CreateNewFile(beside, std::string_view(bytes.data.get(), bytes.size), old.Path()).Ok();
 }
 
 }  // namespace vantrosel

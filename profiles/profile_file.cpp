@@ -55,6 +55,16 @@ ProfileWriteError WriteError(const std::string& fileName, const WriteOutcome& ou
           "Die Datei gehört einem anderen Benutzer; ersetzt gehörte sie Ihnen, und er könnte "
           "sie nicht mehr lesen.";
       break;
+    case WriteFailure::kOtherGroup:
+      cause =
+          "Die Datei gehört einer Gruppe, der Sie nicht angehören; ersetzt gehörte sie Ihrer "
+          "eigenen, und die Mitglieder jener Gruppe verlören den Zugriff.";
+      break;
+    case WriteFailure::kForeignLink:
+      cause =
+          "An ihrer Stelle steht eine symbolische Verknüpfung eines anderen Benutzers; ihr folgt "
+          "das Speichern nicht.";
+      break;
     case WriteFailure::kAttributesLost:
       cause =
           "Die Zugriffsrechte (ACL) oder erweiterten Attribute der Datei lassen sich nicht "

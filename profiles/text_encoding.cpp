@@ -96,7 +96,13 @@ std::string EncodeFileText(std::string_view utf8, FileEncoding encoding) {
 }
 
 FileForm FileFormOf(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF\xEF\xBB\xBF")) return FileForm::kUnknown;
+  // A second mark of any kind right after the first: no one form holds the whole file.
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    const std::string_view rest = bytes.substr(3);
+    if (rest.starts_with("\xEF\xBB\xBF") || rest.starts_with("\xFF\xFE") ||
+        rest.starts_with("\xFE\xFF"))
+      return FileForm::kUnknown;
+  }
   if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4))) return FileForm::kUnknown;
   if (bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) return FileForm::kUnknown;
   if (bytes.starts_with("\xFE\xFF")) return FileForm::kUnknown;

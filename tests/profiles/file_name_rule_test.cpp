@@ -1,6 +1,10 @@
 // Which profile file the program uses: the bare name or the name beside the executable.
 
 #include <string>
+#include <utility>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,29 @@ TEST_F(CopyOldProfileFileTest, NeverOverwritesAFileBesideTheExecutable) {
   EXPECT_EQ(ReadFile(beside), "[Profile]\nRhein=1\n");
   EXPECT_EQ(ReadFile(old), kOldFiles[0]);
 }
+
+#ifndef _WIN32
+// As cp makes a copy: a private old file gives a private copy, never one others can read,
+// and the copy stays the user's to save into.
+TEST_F(CopyOldProfileFileTest, TheCopyIsReadableByNoOneTheOldFileShutsOut) {
+  const mode_t umaskBefore = ::umask(022);
+  for (const auto& [oldMode, copyMode] : {std::pair<mode_t, mode_t>{0600, 0600},
+                                          {0640, 0640},
+                                          {0604, 0604},
+                                          {0444, 0644},
+                                          {0666, 0644}}) {
+    SCOPED_TRACE(oldMode);
+    std::filesystem::remove(beside);
+    WriteFile(old, kOldFiles[0]);
+    ASSERT_EQ(::chmod(old.c_str(), oldMode), 0);
+    EXPECT_TRUE(CopyOldProfileFile(places));
+    struct stat copy {};
+    ASSERT_EQ(::stat(beside.c_str(), &copy), 0);
+    EXPECT_EQ(copy.st_mode & 07777, copyMode);
+  }
+  ::umask(umaskBefore);
+}
+#endif
 
 // Nothing to copy: no old file, or a folder in its place. Nothing is made, and the rule
 // goes on as without a copy.

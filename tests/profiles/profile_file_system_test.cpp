@@ -50,6 +50,10 @@ std::set<std::string> Names(const std::filesystem::path& directory) {
   return names;
 }
 
+const std::string kForeignLink =
+    "Kann nicht nach v.INI schreiben\nAn ihrer Stelle steht eine symbolische Verknüpfung eines "
+    "anderen Benutzers; ihr folgt das Speichern nicht.";
+
 // Root's write through a link that another user put into a shared folder would write into a
 // file of root's that the other user could never touch.
 TEST(ProfileFileLinks, ALinkOfAnotherUserIsNotFollowed) {
@@ -62,8 +66,7 @@ TEST(ProfileFileLinks, ALinkOfAnotherUserIsNotFollowed) {
   std::filesystem::create_symlink("root.INI", dir / "v.INI");
   ASSERT_EQ(::lchown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ProfileFile file("v.INI", dir.Path());
-  EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }),
-            "Kann nicht nach v.INI schreiben\nDie Datei oder ihr Ordner ist schreibgeschützt.");
+  EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }), kForeignLink);
   EXPECT_EQ(ReadFile(dir / "root.INI"), kSaved);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "v.INI"));
   EXPECT_EQ(dir.Listing(), "root.INI v.INI");
@@ -80,8 +83,7 @@ TEST(ProfileFileLinks, ALinkOfAnotherUserIsReadThroughButNotWrittenThrough) {
   ASSERT_EQ(::lchown((dir / "v.INI").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ProfileFile file("v.INI", dir.Path());
   EXPECT_EQ(file.ReadValue("Default", "Normal", ""), "5");
-  EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }),
-            "Kann nicht nach v.INI schreiben\nDie Datei oder ihr Ordner ist schreibgeschützt.");
+  EXPECT_EQ(ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); }), kForeignLink);
   EXPECT_EQ(ReadFile(dir / "root.INI"), kSaved);
 }
 
@@ -267,6 +269,34 @@ TEST(ProfileFileKeeping, AnotherUsersFileIsRefusedUnlessTheSaverIsRoot) {
   struct stat after {};
   ASSERT_EQ(::stat((dir / "v.INI").c_str(), &after), 0);
   EXPECT_EQ(after.st_uid, 0u);
+  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
+  EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"v.INI"}));
+}
+
+// The owner's save of a file whose group they are not in would make the new file theirs in
+// their own group, and the old group's members would lose it: refused, and nothing changes.
+TEST(ProfileFileKeeping, AGroupTheSaverIsNotInIsKeptByRefusing) {
+  const passwd* nobody = Nobody();
+  if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+  TempProfileDir dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+  WriteFile(dir / "v.INI", kSaved);
+  ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, 0), 0);  // group root
+  ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0660), 0);
+  const std::optional<std::string> message = RunInChild(
+      [&] {
+        ProfileFile file("v.INI", dir.Path());
+        return ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); });
+      },
+      true);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message,
+            "Kann nicht nach v.INI schreiben\nDie Datei gehört einer Gruppe, der Sie nicht "
+            "angehören; ersetzt gehörte sie Ihrer eigenen, und die Mitglieder jener Gruppe "
+            "verlören den Zugriff.");
+  struct stat after {};
+  ASSERT_EQ(::stat((dir / "v.INI").c_str(), &after), 0);
+  EXPECT_EQ(after.st_gid, 0u);
   EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
   EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"v.INI"}));
 }

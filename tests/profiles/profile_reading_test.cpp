@@ -313,6 +313,8 @@ TEST(ProfileFileUnknownForm, IsReportedAsUnreadableAndNeverWritten) {
       // Written back without its NUL, the file would begin with a UTF-16 BE mark.
       {"a mark behind a NUL byte", std::string("\0\xFE\xFF", 3) + text},
       {"two UTF-16 marks", Utf16Le("\xEF\xBB\xBF" + text)},
+      {"a UTF-8 mark before UTF-16 LE", "\xEF\xBB\xBF" + Utf16Le(text)},
+      {"a UTF-8 mark before UTF-16 BE", "\xEF\xBB\xBF" + utf16be},
       {"UTF-16 LE of an odd length", Utf16Le(text) + "x"},
       {"UTF-16 LE with an unpaired surrogate", Utf16Le(text) + std::string("\x00\xD8", 2)},
       {"UTF-16 LE with a lone low surrogate",
