@@ -235,6 +235,21 @@ TEST_F(MeasureWindowTest, AMalformedDistanceIsRefusedAndThePreviousOneStays) {
   }
 }
 
+TEST_F(MeasureWindowTest, AltWithALetterNeverTypesIntoTheDistance) {
+  Open();
+  SetDistance("10");
+  auto* distance = Part<QLineEdit>("Strecke");
+  distance->setFocus();
+  distance->end(false);
+  for (const Qt::Key key : {Qt::Key_X, Qt::Key_5, Qt::Key_Comma}) {
+    QTest::keyClick(distance, key, Qt::AltModifier);
+  }
+  EXPECT_EQ(distance->text(), "10");
+  EXPECT_EQ(messages.informed, Texts{});
+  QTest::keyClick(distance, Qt::Key_5);
+  EXPECT_EQ(window->Metres(), 105);
+}
+
 TEST_F(MeasureWindowTest, AThrowOfNoMeasurableTimeAddsNoRow) {
   Open();
   Throw(0);

@@ -78,6 +78,7 @@ void MeasureWindow::Build() {
   distance_->setMaxLength(255);
   distance_->setFixedWidth(60);
   distance_->setFont(SystemFont(true));
+  IgnoreAltLetters(distance_);
   distanceCaption->setBuddy(distance_);
   distanceRow->addWidget(distanceCaption);
   distanceRow->addWidget(distance_);
