@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the core job by keyboard with the real Orca listening, and prints what Orca said
-# (from its debug log). Its own Xvfb (display :${ORCA_DISPLAY:-142}), openbox as window manager
+# (from its debug log). Its own Xvfb (display :142, or ORCA_DISPLAY as N or :N), openbox as window manager
 # and a private D-Bus session; a fresh copy of the program without any profile file. Key timing
 # matters: on a busy machine Orca may fall behind. Needs orca, openbox, xdotool; not in CI.
 # Usage: scripts/orca-journey.sh [build directory]
@@ -26,7 +26,8 @@ private_home "$work"
 program=$(copy_program "$build" "$work/program")
 
 source scripts/xvfb.sh
-start_xvfb ":${ORCA_DISPLAY:-142}" -screen 0 800x600x24
+orca_display=${ORCA_DISPLAY:-142}
+start_xvfb ":${orca_display#:}" -screen 0 800x600x24
 openbox 2>/dev/null &
 pids+=($!)
 orca --debug-file="$work/orca.log" 2>/dev/null &

@@ -3,8 +3,8 @@
 
 Run inside with_atspi.sh (its own X server and D-Bus session). The first argument is the
 program, the second the check:
-  fields    every text query at every offset and boundary of every field answers in time and
-            with the right text
+  fields    every text query at every offset and boundary of every field (the main window's
+            and the measuring window's) answers in time and with the right text
   names     each field and spin button is told by its own name, values with a decimal comma
   announce  loading a profile and deleting one are announced
 Every call to the program is bounded; a program that stops answering fails the check.
@@ -180,45 +180,66 @@ FIELD_VALUES = {
 }
 
 
+def check_field(name, field, values, tally):
+    """Every query at every offset of one field; False once the program stopped answering."""
+    for value in values:
+        field.set_text_contents(value)
+        # Through Atspi.Text: AT-SPI 2.56 (Debian 13) gives Accessible a get_text() of its own
+        # that takes no offsets and hands back the text interface.
+        text = Atspi.Text.get_text(field, 0, -1)
+        if text != value:
+            fail(f"{name}: text {text!r} after setting {value!r}")
+            continue
+        count = field.get_character_count()
+        if count != len(value):
+            fail(f"{name} {value!r}: {count} characters")
+        counted = Atspi.Text.get_text(field, 0, count)
+        if counted != value:
+            fail(f"{name} {value!r}: text(0, count) is {counted!r}")
+        # Screen readers read a text run by run of attributes: the runs must cover it.
+        for offset in range(len(value)):
+            _, first, last = field.get_attribute_run(offset, False)
+            if not first <= offset < last:
+                fail(f"{name} {value!r}: the attribute run at {offset} is {first}..{last}")
+        for offset in range(-1, len(value) + 2):
+            for boundary, kind in KINDS.items():
+                for step, query in STEPS.items():
+                    try:
+                        got, took = timed(query, field, offset, boundary)
+                    except TimeoutError as error:
+                        fail(f"{name} {value!r}: no answer to {error}")
+                        return False
+                    tally[0] = max(tally[0], took)
+                    tally[1] += took
+                    tally[2] += 1
+                    want = expected(value, kind, offset, step)
+                    answer = (got.content, got.start_offset, got.end_offset)
+                    if answer != want:
+                        fail(f"{name} {value!r}: {query.__name__}({offset}, "
+                             f"{boundary.value_nick}) gave {answer}, wants {want}")
+    return True
+
+
+# The measuring window's distance, a field of another window than the main one; its values
+# are ones it takes, as a refused one shows a message that waits for the user.
+MEASURE_FIELD = ("Strecke in m", ["50", "1000", "7"])
+
+
 def check_fields(program):
     process, app = start(program)
     try:
-        fields = fields_of(app)
-        slowest, total, queries = 0.0, 0.0, 0
-        for name, field in fields.items():
-            for value in FIELD_VALUES[name]:
-                field.set_text_contents(value)
-                # Through Atspi.Text: AT-SPI 2.56 (Debian 13) gives Accessible a get_text() of
-                # its own that takes no offsets and hands back the text interface.
-                text = Atspi.Text.get_text(field, 0, -1)
-                if text != value:
-                    fail(f"{name}: text {text!r} after setting {value!r}")
-                    continue
-                count = field.get_character_count()
-                if count != len(value):
-                    fail(f"{name} {value!r}: {count} characters")
-                counted = Atspi.Text.get_text(field, 0, count)
-                if counted != value:
-                    fail(f"{name} {value!r}: text(0, count) is {counted!r}")
-                # Screen readers read a text run by run of attributes: the runs must cover it.
-                for offset in range(len(value)):
-                    _, first, last = field.get_attribute_run(offset, False)
-                    if not first <= offset < last:
-                        fail(f"{name} {value!r}: the attribute run at {offset} is {first}..{last}")
-                for offset in range(-1, len(value) + 2):
-                    for boundary, kind in KINDS.items():
-                        for step, query in STEPS.items():
-                            try:
-                                got, took = timed(query, field, offset, boundary)
-                            except TimeoutError as error:
-                                fail(f"{name} {value!r}: no answer to {error}")
-                                return
-                            slowest, total, queries = max(slowest, took), total + took, queries + 1
-                            want = expected(value, kind, offset, step)
-                            answer = (got.content, got.start_offset, got.end_offset)
-                            if answer != want:
-                                fail(f"{name} {value!r}: {query.__name__}({offset}, "
-                                     f"{boundary.value_nick}) gave {answer}, wants {want}")
+        tally = [0.0, 0.0, 0]  # slowest, total, queries
+        answering = all(
+            check_field(name, field, FIELD_VALUES[name], tally)
+            for name, field in fields_of(app).items())
+        if answering:
+            button = wait_for(lambda: app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
+                              and o.get_name() == "Strömung messen", "button 'Strömung messen'")
+            press(button)
+            name, values = MEASURE_FIELD
+            field = wait_for(lambda: app, is_field(name), f"field {name!r}")
+            check_field(name, field, values, tally)
+        slowest, total, queries = tally
         print(f"{queries} queries, mean {total / max(queries, 1):.2f} ms, slowest {slowest:.1f} ms")
         if queries and total / queries > MEAN_QUERY_MS:
             fail(f"the queries took {total / queries:.1f} ms on average")

@@ -577,16 +577,26 @@ TEST_F(MainWindowTest, FestEnablesTheFixedTimeAndJetztTakesTheCursorBack) {
 }
 
 TEST_F(MainWindowTest, ChoosingFestByKeyPutsTheCursorIntoTheFixedTime) {
-  Start(true);
-  Radio("radiojetzt")->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(Radio("radiojetzt"), Qt::Key_Down);
-  EXPECT_TRUE(Radio("radiofest")->isChecked());
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return QApplication::focusWidget() == Edit("zeitvorgabeedit"); }, 2000));
-  // What is typed next is the fixed time.
-  QTest::keyClicks(QApplication::focusWidget(), "10:35");
-  EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "10:35");
-  EXPECT_EQ(Text("Label12"), "1:30");
+  // Down from "jetzt", or Space on "fest" reached by Tab.
+  for (const auto& [from, key] :
+       {std::pair{"radiojetzt", Qt::Key_Down}, std::pair{"radiofest", Qt::Key_Space}}) {
+    SCOPED_TRACE(from);
+    form.reset();
+    Start(true);
+    Radio(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Radio(from), key);
+    EXPECT_TRUE(Radio("radiofest")->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return QApplication::focusWidget() == Edit("zeitvorgabeedit") &&
+                 Edit("zeitvorgabeedit")->selectedText() == Edit("zeitvorgabeedit")->text();
+        },
+        2000));
+    // What is typed next is the fixed time.
+    QTest::keyClicks(QApplication::focusWidget(), "10:35");
+    EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "10:35");
+    EXPECT_EQ(Text("Label12"), "1:30");
+  }
 }
 
 TEST_F(MainWindowTest, AClickOnAFieldCaptionPutsTheCursorIntoItsField) {

@@ -16,6 +16,7 @@
 
 #include "tests/ui/main_window_fixture.h"
 #include "ui/Measure/measure_window.h"
+#include "ui/common/accessible_text.h"
 #include "ui/common/spin_button.h"
 #include "ui/common/widget_parts.h"
 
@@ -248,6 +249,47 @@ TEST_F(MeasureWindowTest, AltWithALetterNeverTypesIntoTheDistance) {
   EXPECT_EQ(messages.informed, Texts{});
   QTest::keyClick(distance, Qt::Key_5);
   EXPECT_EQ(window->Metres(), 105);
+}
+
+// The windows that work beside the main window take its keys too.
+TEST_F(MeasureWindowTest, TheMainWindowsKeysWorkFromTheMeasuringAndTheArrivalWindow) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+  auto* arrival = form->findChild<QWidget*>("Arrival");
+  ASSERT_NE(arrival, nullptr);
+  EXPECT_TRUE(arrival->isVisible());
+  for (QWidget* from : {static_cast<QWidget*>(window), static_cast<QWidget*>(arrival)}) {
+    SCOPED_TRACE(from->objectName().toStdString());
+    from->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(from));
+    printing.asked = 0;
+    dialog.modes.clear();
+    QTest::keyClick(from, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(from, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(printing.asked, 1);
+    EXPECT_EQ(dialog.modes, std::vector<int>{1});
+  }
+  QTest::keyClick(arrival, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form->isVisible());
+}
+
+// Qt 6.4's own text answers hang the program on a word question at the end of a text: every
+// edit, the program's own and those of Qt's dialogs, answers with the program's.
+TEST_F(MeasureWindowTest, EveryEditAnswersAScreenReadersTextQuestionsItself) {
+  Open();
+  QLineEdit qtsOwn;  // standing for the edits of Qt's print dialog
+  for (QLineEdit* edit : {Part<QLineEdit>("Strecke"), Edit("editwo"), &qtsOwn}) {
+    SCOPED_TRACE(edit->objectName().toStdString());
+    edit->setText("50 m");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(dynamic_cast<LineEditAccessible*>(accessible), nullptr);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end), "m");
+    EXPECT_EQ(std::pair(start, end), std::pair(3, 4));
+    EXPECT_EQ(text->text(0, text->characterCount()), "50 m");
+  }
 }
 
 TEST_F(MeasureWindowTest, AThrowOfNoMeasurableTimeAddsNoRow) {

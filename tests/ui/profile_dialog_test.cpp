@@ -18,6 +18,7 @@
 #include "ui/Anschau/tform3.h"
 #include "ui/Profs/delete_profile.h"
 #include "ui/Profs/tform2.h"
+#include "ui/common/accessible_text.h"
 
 namespace vantrosel {
 namespace {
@@ -141,6 +142,21 @@ TEST_F(ProfileDialog, ClosingTheWindowGivesCancelsResultAndKeepsTheChosenName) {
   EXPECT_EQ(state.ChosenProfileName, "Mosel");
   EXPECT_EQ(Run(0, [&] { dialog.reject(); }), 2);
   EXPECT_EQ(state.ChosenProfileName, "Mosel");
+}
+
+// Qt 6.4's own text answers hang the program on a word question at the end of the name.
+TEST_F(ProfileDialog, TheNewNameAnswersAScreenReadersTextQuestionsItself) {
+  const int result = Run(1, [&] {
+    TypeNewName("Saar 2");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog.Edit1());
+    ASSERT_NE(dynamic_cast<LineEditAccessible*>(accessible), nullptr);
+    int start = 0, end = 0;
+    EXPECT_EQ(accessible->textInterface()->textAtOffset(6, QAccessible::WordBoundary, &start, &end),
+              "2");
+    EXPECT_EQ(accessible->textInterface()->text(0, 6), "Saar 2");
+    Click("Button2");
+  });
+  EXPECT_EQ(result, 2);
 }
 
 TEST_F(ProfileDialog, EnterEscapeAndAltLettersDoNothingOfTheirOwn) {

@@ -14,6 +14,7 @@
 
 #include "core/current.h"
 #include "core/decimal.h"
+#include "ui/common/accessible_text.h"
 #include "ui/common/widget_parts.h"
 
 namespace vantrosel {
@@ -54,6 +55,7 @@ QString FieldText(std::int64_t tenths) {
 
 MeasureWindow::MeasureWindow(const ProgramState& state, Seams seams, QWidget* mainWindow)
     : QDialog(mainWindow), state_(state), seams_(seams), mainWindow_(mainWindow) {
+  InstallLineEditAccessibility();
   setObjectName("MeasureWindow");
   setWindowTitle("Strömung messen");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

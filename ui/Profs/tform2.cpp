@@ -16,6 +16,7 @@
 #include "profiles/text_encoding.h"
 #include "ui/Profs/delete_profile.h"
 #include "ui/Sg/profile_messages.h"
+#include "ui/common/accessible_text.h"
 #include "ui/common/announcement.h"
 #include "ui/common/profile_access.h"
 #include "ui/common/widget_parts.h"
@@ -89,6 +90,7 @@ QString Quoted(const std::string& name) { return '"' + QString::fromStdString(na
 
 TForm2::TForm2(ProgramState& state, Seams seams, QWidget* parent)
     : QDialog(parent), state_(state), seams_(seams) {
+  InstallLineEditAccessibility();
   setObjectName("Form2");
   setWindowTitle("x");
   // Maximise box only: no system menu and so no close box.

@@ -87,11 +87,15 @@ void TForm1::ConnectHandlers() {
     if (checked) festClick();
   });
   // A choice by arrow key gives the focus to the chosen button after its click, so the
-  // fixed-time field takes it once the key is done with, its text selected as Tab leaves it.
+  // fixed-time field takes it once the key is done with, its text selected as Tab leaves it;
+  // after Space or a mouse click the field has it already and gets its text selected.
   connect(
       ui_->radiofest, &QRadioButton::clicked, this,
       [this] {
-        if (!ui_->radiofest->isChecked() || QApplication::focusWidget() != ui_->radiofest) return;
+        const QWidget* focused = QApplication::focusWidget();
+        if (!ui_->radiofest->isChecked() ||
+            (focused != ui_->radiofest && focused != ui_->zeitvorgabeedit))
+          return;
         TryFocus(ui_->zeitvorgabeedit);
         ui_->zeitvorgabeedit->selectAll();
       },
@@ -103,11 +107,18 @@ void TForm1::ConnectHandlers() {
     connect(spin, &SpinButton::downClick, this, [this, spin] { SpinButton1DownClick(spin); });
     connect(spin, &SpinButton::upClick, this, [this, spin] { SpinButton1UpClick(spin); });
   }
-  // The keys people try first, each running its tool button's handler.
   for (const Controls::Tool& tool : ui_->tools) {
     connect(tool.button, &QToolButton::clicked, this, tool.click);
+  }
+  TakeToolKeys(this);
+}
+
+void TForm1::TakeToolKeys(QWidget* window) {
+  // The keys people try first. Each window has its own, so that two main windows in one
+  // process never share a key.
+  for (const Controls::Tool& tool : ui_->tools) {
     if (tool.key == Qt::Key(0)) continue;
-    connect(new QShortcut(QKeySequence(Qt::CTRL | tool.key), this), &QShortcut::activated, this,
+    connect(new QShortcut(QKeySequence(Qt::CTRL | tool.key), window), &QShortcut::activated, this,
             tool.click);
   }
 }
@@ -154,7 +165,10 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::SpeedButton7Click() {
-  if (!measureWindow_) measureWindow_ = std::make_unique<MeasureWindow>(state_, seams_, this);
+  if (!measureWindow_) {
+    measureWindow_ = std::make_unique<MeasureWindow>(state_, seams_, this);
+    TakeToolKeys(measureWindow_.get());
+  }
   measureWindow_->show();
   measureWindow_->raise();
   measureWindow_->activateWindow();
@@ -323,6 +337,7 @@ void TForm1::SpeedButton6Click() {
   if (arrival_ == nullptr) {
     arrival_ = new ArrivalWindow(state_, seams_.messages, this);
     connect(this, &TForm1::Recalculated, arrival_, &ArrivalWindow::Follow);
+    TakeToolKeys(arrival_);
   }
   arrival_->show();
   arrival_->raise();

@@ -99,6 +99,9 @@ class TForm1 : public QWidget {
   void PlaceDate();
   // Gives the focus to control unless the window cannot take it (hidden or disabled).
   void TryFocus(QWidget* control);
+  // Ctrl with a tool button's letter runs that button's handler while `window` is active: the
+  // main window, and the arrival and measuring windows that work beside it.
+  void TakeToolKeys(QWidget* window);
 
   ProgramState& state_;
   Seams seams_;

@@ -88,45 +88,10 @@ class ResultAccessible final : public QAccessibleWidget {
   ResultLabel* Label() const { return static_cast<ResultLabel*>(widget()); }
 };
 
-// An edit as Qt presents one to screen readers (its text, the cursor, the selection, and
-// editing), with its caption as label where the caption is not its buddy.
-class FieldAccessible final : public QAccessibleWidget,
-                              public QAccessibleTextInterface,
-                              public QAccessibleEditableTextInterface {
+// A field, with its caption as label where the caption is not its buddy.
+class FieldAccessible final : public LineEditAccessible {
  public:
-  explicit FieldAccessible(FieldEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
-    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-    addControllingSignal(QStringLiteral("returnPressed()"));
-  }
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface) {
-      return static_cast<QAccessibleEditableTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  QString text(QAccessible::Text text) const override {
-    if (text == QAccessible::Value) return Edit()->text();
-    return QAccessibleWidget::text(text);
-  }
-
-  void setText(QAccessible::Text text, const QString& value) override {
-    if (text == QAccessible::Value && !Edit()->isReadOnly()) {
-      Edit()->setText(value);
-    } else {
-      QAccessibleWidget::setText(text, value);
-    }
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.editable = !Edit()->isReadOnly();
-    state.readOnly = Edit()->isReadOnly();
-    state.selectableText = true;
-    return state;
-  }
+  explicit FieldAccessible(FieldEdit* edit) : LineEditAccessible(edit) {}
 
   // Screen readers say a field's label in place of its name. A caption that heads several
   // fields ("Strömungsgeschw.") or names a switch ("fest") would make them sound alike, so
@@ -134,105 +99,24 @@ class FieldAccessible final : public QAccessibleWidget,
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
-    QWidget* caption = Edit()->Caption();
+    QWidget* caption = Field()->Caption();
     const bool captionNames =
         caption != nullptr && QAccessible::queryAccessibleInterface(caption) != nullptr &&
         QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name) ==
-            Edit()->accessibleName();
+            Field()->accessibleName();
     found.removeIf([&](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
       return (relation.second & QAccessible::Label) != 0 && !captionNames;
     });
     const auto* buddyLabel = qobject_cast<const QLabel*>(caption);
     if ((match & QAccessible::Label) != 0 && captionNames &&
-        (buddyLabel == nullptr || buddyLabel->buddy() != Edit())) {
+        (buddyLabel == nullptr || buddyLabel->buddy() != Field())) {
       found.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
     }
     return found;
   }
 
-  // Text.
-  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !Edit()->hasSelectedText()) return;
-    *startOffset = Edit()->selectionStart();
-    *endOffset = Edit()->selectionEnd();
-  }
-  int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
-  void addSelection(int startOffset, int endOffset) override {
-    setSelection(0, startOffset, endOffset);
-  }
-  void removeSelection(int selectionIndex) override {
-    if (selectionIndex == 0) Edit()->deselect();
-  }
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-    if (selectionIndex == 0) Edit()->setSelection(startOffset, endOffset - startOffset);
-  }
-  int cursorPosition() const override { return Edit()->cursorPosition(); }
-  void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
-  QString text(int startOffset, int endOffset) const override {
-    const QString text = Edit()->text();
-    const auto length = static_cast<int>(text.size());
-    if (endOffset < 0 || endOffset > length) endOffset = length;
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return text.mid(startOffset, endOffset - startOffset);
-  }
-  // Qt's own answers walk the text boundary by boundary and never end on some texts.
-  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                           int* endOffset) const override {
-    return TextPiece(Edit()->text(), boundaryType, offset, -1, startOffset, endOffset);
-  }
-  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                       int* endOffset) const override {
-    return TextPiece(Edit()->text(), boundaryType, offset, 0, startOffset, endOffset);
-  }
-  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                          int* endOffset) const override {
-    return TextPiece(Edit()->text(), boundaryType, offset, +1, startOffset, endOffset);
-  }
-  int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
-  QRect characterRect(int offset) const override {
-    // Measured from the cursor's place, one character wide.
-    const FieldEdit* edit = Edit();
-    const QString text = edit->text();
-    const QFontMetrics metrics = edit->fontMetrics();
-    const QRect cursor = edit->CursorPlace();
-    const int left = cursor.x() - metrics.horizontalAdvance(text.left(edit->cursorPosition())) +
-                     metrics.horizontalAdvance(text.left(offset));
-    const QRect place(left, cursor.y(), std::max(1, metrics.horizontalAdvance(text.mid(offset, 1))),
-                      cursor.height());
-    return QRect(edit->mapToGlobal(place.topLeft()), place.size());
-  }
-  int offsetAtPoint(const QPoint& point) const override {
-    return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
-  }
-  void scrollToSubstring(int startIndex, int endIndex) override {
-    Edit()->setCursorPosition(endIndex);
-    Edit()->setCursorPosition(startIndex);
-  }
-  // No attributes, as one run over the whole text: screen readers read a text run by run.
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    const auto length = static_cast<int>(Edit()->text().size());
-    *startOffset = offset < 0 || offset > length ? offset : 0;
-    *endOffset = offset < 0 || offset > length ? offset : length;
-    return QString();
-  }
-
-  // Editing.
-  void deleteText(int startOffset, int endOffset) override {
-    const QString text = Edit()->text();
-    Edit()->setText(text.left(startOffset) + text.mid(endOffset));
-  }
-  void insertText(int offset, const QString& text) override {
-    const QString was = Edit()->text();
-    Edit()->setText(was.left(offset) + text + was.mid(offset));
-  }
-  void replaceText(int startOffset, int endOffset, const QString& text) override {
-    const QString was = Edit()->text();
-    Edit()->setText(was.left(startOffset) + text + was.mid(endOffset));
-  }
-
  private:
-  FieldEdit* Edit() const { return static_cast<FieldEdit*>(widget()); }
+  FieldEdit* Field() const { return static_cast<FieldEdit*>(widget()); }
 };
 
 QAccessibleInterface* PartsAccessibleFactory(const QString& className, QObject* object) {
@@ -250,6 +134,8 @@ QAccessibleInterface* PartsAccessibleFactory(const QString& className, QObject* 
 void InstallPartsAccessibility() {
   // Asked for only while a screen reader is active; installed once.
   static const bool installed = [] {
+    // Every other edit too, those of Qt's print dialog among them.
+    InstallLineEditAccessibility();
     QAccessible::installFactory(PartsAccessibleFactory);
     return true;
   }();

@@ -43,7 +43,6 @@ class FieldEdit final : public QLineEdit {
   using QLineEdit::QLineEdit;
   void SetCaption(QWidget* caption) { caption_ = caption; }
   QWidget* Caption() const { return caption_; }
-  QRect CursorPlace() const { return cursorRect(); }
 
  private:
   QPointer<QWidget> caption_;

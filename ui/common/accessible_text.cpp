@@ -1,5 +1,7 @@
 #include "ui/common/accessible_text.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <vector>
@@ -65,6 +67,173 @@ QString TextPiece(const QString& text, QAccessible::TextBoundaryType boundary, i
   *startOffset = starts[piece];
   *endOffset = starts[piece + 1];
   return text.mid(*startOffset, *endOffset - *startOffset);
+}
+
+LineEditAccessible::LineEditAccessible(QLineEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText) {
+  addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+  addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+QLineEdit* LineEditAccessible::Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (type == QAccessible::EditableTextInterface) {
+    return static_cast<QAccessibleEditableTextInterface*>(this);
+  }
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString LineEditAccessible::text(QAccessible::Text text) const {
+  QString answer;
+  if (text == QAccessible::Value) {
+    // A hidden text is told as Qt tells it: a star a character, or nothing.
+    if (Edit()->echoMode() == QLineEdit::Normal) {
+      answer = Edit()->text();
+    } else if (Edit()->echoMode() != QLineEdit::NoEcho) {
+      answer = QString(Edit()->text().size(), u'*');
+    }
+  }
+  if (answer.isEmpty()) answer = QAccessibleWidget::text(text);
+  if (answer.isEmpty() && text == QAccessible::Description) answer = Edit()->placeholderText();
+  return answer;
+}
+
+void LineEditAccessible::setText(QAccessible::Text text, const QString& value) {
+  if (text == QAccessible::Value && !Edit()->isReadOnly()) {
+    Edit()->setText(value);
+  } else {
+    QAccessibleWidget::setText(text, value);
+  }
+}
+
+QAccessible::State LineEditAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.editable = !Edit()->isReadOnly();
+  state.readOnly = Edit()->isReadOnly();
+  state.selectableText = true;
+  state.passwordEdit = Edit()->echoMode() != QLineEdit::Normal;
+  return state;
+}
+
+// The text the answers below are taken from: what the edit shows a reader.
+namespace {
+QString ToldText(const QLineEdit* edit) {
+  return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
+}
+}  // namespace
+
+void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+  if (selectionIndex != 0 || !Edit()->hasSelectedText()) return;
+  *startOffset = Edit()->selectionStart();
+  *endOffset = Edit()->selectionEnd();
+}
+
+int LineEditAccessible::selectionCount() const { return Edit()->hasSelectedText() ? 1 : 0; }
+
+void LineEditAccessible::addSelection(int startOffset, int endOffset) {
+  setSelection(0, startOffset, endOffset);
+}
+
+void LineEditAccessible::removeSelection(int selectionIndex) {
+  if (selectionIndex == 0) Edit()->deselect();
+}
+
+void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (selectionIndex == 0) Edit()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int LineEditAccessible::cursorPosition() const { return Edit()->cursorPosition(); }
+
+void LineEditAccessible::setCursorPosition(int position) { Edit()->setCursorPosition(position); }
+
+QString LineEditAccessible::text(int startOffset, int endOffset) const {
+  const QString text = ToldText(Edit());
+  const auto length = static_cast<int>(text.size());
+  if (endOffset < 0 || endOffset > length) endOffset = length;
+  startOffset = std::clamp(startOffset, 0, endOffset);
+  return text.mid(startOffset, endOffset - startOffset);
+}
+
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+  return TextPiece(ToldText(Edit()), boundaryType, offset, -1, startOffset, endOffset);
+}
+
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+  return TextPiece(ToldText(Edit()), boundaryType, offset, 0, startOffset, endOffset);
+}
+
+QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+  return TextPiece(ToldText(Edit()), boundaryType, offset, +1, startOffset, endOffset);
+}
+
+int LineEditAccessible::characterCount() const { return static_cast<int>(ToldText(Edit()).size()); }
+
+QRect LineEditAccessible::characterRect(int offset) const {
+  // Measured from the cursor's place, one character wide.
+  const QLineEdit* edit = Edit();
+  const QString text = ToldText(edit);
+  const QFontMetrics metrics = edit->fontMetrics();
+  const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const int left = cursor.x() - metrics.horizontalAdvance(text.left(edit->cursorPosition())) +
+                   metrics.horizontalAdvance(text.left(offset));
+  const QRect place(left, cursor.y(), std::max(1, metrics.horizontalAdvance(text.mid(offset, 1))),
+                    cursor.height());
+  return QRect(edit->mapToGlobal(place.topLeft()), place.size());
+}
+
+int LineEditAccessible::offsetAtPoint(const QPoint& point) const {
+  return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+}
+
+void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
+  Edit()->setCursorPosition(endIndex);
+  Edit()->setCursorPosition(startIndex);
+}
+
+// No attributes, as one run over the whole text: screen readers read a text run by run.
+QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  const auto length = static_cast<int>(ToldText(Edit()).size());
+  *startOffset = offset < 0 || offset > length ? offset : 0;
+  *endOffset = offset < 0 || offset > length ? offset : length;
+  return QString();
+}
+
+void LineEditAccessible::deleteText(int startOffset, int endOffset) {
+  const QString text = Edit()->text();
+  Edit()->setText(text.left(startOffset) + text.mid(endOffset));
+}
+
+void LineEditAccessible::insertText(int offset, const QString& text) {
+  const QString was = Edit()->text();
+  Edit()->setText(was.left(offset) + text + was.mid(offset));
+}
+
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+  const QString was = Edit()->text();
+  Edit()->setText(was.left(startOffset) + text + was.mid(endOffset));
+}
+
+namespace {
+QAccessibleInterface* LineEditFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("QLineEdit")) {
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) return new LineEditAccessible(edit);
+  }
+  return nullptr;
+}
+}  // namespace
+
+void InstallLineEditAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(LineEditFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
 }
 
 }  // namespace vantrosel

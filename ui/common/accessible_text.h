@@ -1,9 +1,12 @@
 #pragma once
 // The answers a one-line text gives screen readers that ask for the character, word, sentence,
-// line or paragraph at, before or after an offset.
+// line or paragraph at, before or after an offset, and the edits that give them.
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
+
+class QLineEdit;
 
 namespace vantrosel {
 
@@ -14,5 +17,54 @@ namespace vantrosel {
 // last one.
 QString TextPiece(const QString& text, QAccessible::TextBoundaryType boundary, int offset, int step,
                   int* startOffset, int* endOffset);
+
+// An edit as Qt presents one to screen readers (its text, the cursor, the selection and
+// editing), answering every text question itself: Qt 6.4's own answers loop for good on a word
+// question at the end of a text, which hangs the whole program, and drop a value's last
+// character.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+ public:
+  explicit LineEditAccessible(QLineEdit* edit);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QString text(QAccessible::Text text) const override;
+  void setText(QAccessible::Text text, const QString& value) override;
+  QAccessible::State state() const override;
+
+  // Text.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  QString text(int startOffset, int endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+  // Editing.
+  void deleteText(int startOffset, int endOffset) override;
+  void insertText(int offset, const QString& text) override;
+  void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+ protected:
+  QLineEdit* Edit() const;
+};
+
+// Gives every QLineEdit of the program, those of Qt's own dialogs included, the answers above;
+// once is enough. Asked for only while a screen reader is active.
+void InstallLineEditAccessibility();
 
 }  // namespace vantrosel
