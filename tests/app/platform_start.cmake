@@ -19,14 +19,30 @@ unset(ENV{XDG_SESSION_TYPE})
 # program is ended by coreutils' timeout instead (status 124 when it was still running;
 # it ends the whole process group, so nothing the program started stays either).
 set(failures "")
+# DISPLAY as given; an empty value unsets it. (The process environment is not scoped.)
+function(set_display value)
+  if(value STREQUAL "")
+    unset(ENV{DISPLAY})
+  else()
+    set(ENV{DISPLAY} "${value}")
+  endif()
+endfunction()
+# Runs the program, with the given arguments, while something listens on the X socket of
+# :7396: xcb must be asked for and Wayland not tried at all.
+function(expect_xcb what)
+  execute_process(COMMAND timeout -k 2 10 "${WITH_X}" 7396 "${EXE}" ${ARGN} TIMEOUT 15
+                  RESULT_VARIABLE result ERROR_VARIABLE err)
+  if(result EQUAL 0 OR result EQUAL 124 OR NOT err MATCHES "platform plugin \"xcb\""
+     OR err MATCHES "wl_display|plugin \"wayland\"")
+    set(failures "${failures}\n${what}: xcb not asked for, or Wayland tried (${result}):\n${err}"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
 # No DISPLAY, and a DISPLAY at which no X server answers (display numbers far above any in use
 # and apart from those the probe's unit test listens at).
 foreach(display "" ":7395")
-  if(display STREQUAL "")
-    unset(ENV{DISPLAY})
-  else()
-    set(ENV{DISPLAY} "${display}")
-  endif()
+  set_display("${display}")
   execute_process(COMMAND timeout -k 2 10 "${EXE}" TIMEOUT 15 RESULT_VARIABLE result
                   ERROR_VARIABLE err)
   if(result EQUAL 0 OR result EQUAL 124 OR NOT err MATCHES "platform plugin \"wayland\"")
@@ -34,31 +50,17 @@ foreach(display "" ":7395")
   endif()
 endforeach()
 
-# Something on the X socket: xcb is asked for and Wayland is not tried at all.
-set(ENV{DISPLAY} ":7396")
+# Something on the X socket of DISPLAY.
+set_display(":7396")
 set(ENV{XDG_SESSION_TYPE} wayland)
-execute_process(COMMAND timeout -k 2 10 "${WITH_X}" 7396 "${EXE}" TIMEOUT 15
-                RESULT_VARIABLE result ERROR_VARIABLE err)
-if(result EQUAL 0 OR result EQUAL 124 OR NOT err MATCHES "platform plugin \"xcb\""
-   OR err MATCHES "wl_display|plugin \"wayland\"")
-  string(APPEND failures "\nan X server at :7396: xcb not asked for, or Wayland tried (${result}):\n${err}")
-endif()
+expect_xcb("an X server at DISPLAY :7396")
 unset(ENV{XDG_SESSION_TYPE})
 
 # -display names the X server Qt will use in place of DISPLAY, so the probe asks that one:
 # with no DISPLAY, and with a DISPLAY where none answers.
 foreach(display "" ":7395")
-  if(display STREQUAL "")
-    unset(ENV{DISPLAY})
-  else()
-    set(ENV{DISPLAY} "${display}")
-  endif()
-  execute_process(COMMAND timeout -k 2 10 "${WITH_X}" 7396 "${EXE}" -display :7396 TIMEOUT 15
-                  RESULT_VARIABLE result ERROR_VARIABLE err)
-  if(result EQUAL 0 OR result EQUAL 124 OR NOT err MATCHES "platform plugin \"xcb\""
-     OR err MATCHES "wl_display|plugin \"wayland\"")
-    string(APPEND failures "\n-display :7396, DISPLAY='${display}': xcb not asked for (${result}):\n${err}")
-  endif()
+  set_display("${display}")
+  expect_xcb("-display :7396, DISPLAY '${display}'" -display :7396)
 endforeach()
 
 # The user's choice, by the environment or by -platform, is what Qt gets: the window opens.

@@ -247,30 +247,41 @@ TEST(ProfileFileKeeping, AWriteKeepsTheAclAndTheExtendedAttributes) {
   EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
 }
 
+// A save by nobody of v.INI in `dir`, a folder anyone may write: the error it ends with.
+std::optional<std::string> SaveAsNobody(const TempProfileDir& dir) {
+  EXPECT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+  return RunInChild(
+      [&] {
+        ProfileFile file("v.INI", dir.Path());
+        return ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); });
+      },
+      true);
+}
+
+// The refused file is as it was: its content, owner and group, and nothing beside it.
+void ExpectUntouched(const TempProfileDir& dir, uid_t owner, gid_t group) {
+  struct stat after {};
+  ASSERT_EQ(::stat((dir / "v.INI").c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, owner);
+  EXPECT_EQ(after.st_gid, group);
+  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
+  EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"v.INI"}));
+}
+
 // A shared file saved by someone other than its owner would become theirs, and the owner
 // could be locked out of it: only root can give the new file back, anyone else is refused.
 TEST(ProfileFileKeeping, AnotherUsersFileIsRefusedUnlessTheSaverIsRoot) {
   const passwd* nobody = Nobody();
   if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
   TempProfileDir dir;
-  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
   WriteFile(dir / "v.INI", kSaved);
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0666), 0);
-  const std::optional<std::string> message = RunInChild(
-      [&] {
-        ProfileFile file("v.INI", dir.Path());
-        return ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); });
-      },
-      true);
+  const std::optional<std::string> message = SaveAsNobody(dir);
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message,
             "Kann nicht nach v.INI schreiben\nDie Datei gehört einem anderen Benutzer; ersetzt "
             "gehörte sie Ihnen, und er könnte sie nicht mehr lesen.");
-  struct stat after {};
-  ASSERT_EQ(::stat((dir / "v.INI").c_str(), &after), 0);
-  EXPECT_EQ(after.st_uid, 0u);
-  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
-  EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"v.INI"}));
+  ExpectUntouched(dir, 0, 0);
 }
 
 // The owner's save of a file whose group they are not in would make the new file theirs in
@@ -279,26 +290,16 @@ TEST(ProfileFileKeeping, AGroupTheSaverIsNotInIsKeptByRefusing) {
   const passwd* nobody = Nobody();
   if (nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
   TempProfileDir dir;
-  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
   WriteFile(dir / "v.INI", kSaved);
   ASSERT_EQ(::chown((dir / "v.INI").c_str(), nobody->pw_uid, 0), 0);  // group root
   ASSERT_EQ(::chmod((dir / "v.INI").c_str(), 0660), 0);
-  const std::optional<std::string> message = RunInChild(
-      [&] {
-        ProfileFile file("v.INI", dir.Path());
-        return ErrorOf([&] { file.WriteValue("Default", "Normal", "6"); });
-      },
-      true);
+  const std::optional<std::string> message = SaveAsNobody(dir);
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message,
             "Kann nicht nach v.INI schreiben\nDie Datei gehört einer Gruppe, der Sie nicht "
             "angehören; ersetzt gehörte sie Ihrer eigenen, und die Mitglieder jener Gruppe "
             "verlören den Zugriff.");
-  struct stat after {};
-  ASSERT_EQ(::stat((dir / "v.INI").c_str(), &after), 0);
-  EXPECT_EQ(after.st_gid, 0u);
-  EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);
-  EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"v.INI"}));
+  ExpectUntouched(dir, nobody->pw_uid, 0);
 }
 
 // Whatever name the folder takes can be written, up to the longest (255 bytes), and leaves
