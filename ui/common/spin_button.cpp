@@ -11,7 +11,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
+#include "core/decimal.h"
 #include "ui/common/accessible_text.h"
 #include "ui/common/pictures.h"
 #include "ui/common/shades.h"
@@ -272,11 +275,12 @@ void SpinButton::SetValueRange(double minimum, double maximum, double step) {
 QVariant SpinButton::Value() const {
   const auto* edit = qobject_cast<const QLineEdit*>(focusControl_.data());
   if (edit == nullptr) return QVariant();
-  QString text = edit->text().trimmed();
-  if (text.isEmpty()) return 0.0;
-  bool ok = false;
-  const double value = text.replace(u',', u'.').toDouble(&ok);
-  return ok ? QVariant(value) : QVariant();
+  // Read as the field's own change handler reads it, so that a screen reader hears the value
+  // the program computes with ("6,55" is 6,5; "6,5 km/h" is 6,5).
+  const bool tenths = step_ != std::floor(step_);
+  const std::int32_t value = ParseDecimal(edit->text().toStdString(), tenths ? 1 : 0);
+  if (value < 0) return QVariant();
+  return tenths ? value / 10.0 : double(value);
 }
 
 void SpinButton::SetAccessibleNames(const QString& name) {

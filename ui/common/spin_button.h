@@ -48,7 +48,8 @@ class SpinButton : public QWidget {
   double Minimum() const { return minimum_; }
   double Maximum() const { return maximum_; }
   double StepSize() const { return step_; }
-  // The value of the edit's text (decimal comma; empty counts as 0); invalid when malformed.
+  // The value of the edit's text as the program reads it (decimal comma, one decimal where
+  // the step has a fraction; empty counts as 0); invalid when malformed.
   QVariant Value() const;
 
  signals:
