@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -290,6 +291,21 @@ TEST_F(MeasureWindowTest, EveryEditAnswersAScreenReadersTextQuestionsItself) {
     EXPECT_EQ(std::pair(start, end), std::pair(3, 4));
     EXPECT_EQ(text->text(0, text->characterCount()), "50 m");
   }
+  // A spin box of Qt's, as the copies in its print dialog: a spin box still, with its value
+  // and steps, and the text answers of the program.
+  QSpinBox copies;
+  copies.setValue(12);
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&copies);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->role(), QAccessible::SpinBox);
+  ASSERT_NE(dynamic_cast<LineEditAccessible*>(box->textInterface()), nullptr);
+  int start = 0, end = 0;
+  EXPECT_EQ(box->textInterface()->textAtOffset(2, QAccessible::WordBoundary, &start, &end), "12");
+  EXPECT_EQ(box->text(QAccessible::Value), "12");
+  ASSERT_NE(box->valueInterface(), nullptr);
+  EXPECT_EQ(box->valueInterface()->currentValue().toInt(), 12);
+  box->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  EXPECT_EQ(copies.value(), 13);
 }
 
 TEST_F(MeasureWindowTest, AThrowOfNoMeasurableTimeAddsNoRow) {

@@ -55,7 +55,7 @@ QString FieldText(std::int64_t tenths) {
 
 MeasureWindow::MeasureWindow(const ProgramState& state, Seams seams, QWidget* mainWindow)
     : QDialog(mainWindow), state_(state), seams_(seams), mainWindow_(mainWindow) {
-  InstallLineEditAccessibility();
+  InstallEditAccessibility();
   setObjectName("MeasureWindow");
   setWindowTitle("Strömung messen");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

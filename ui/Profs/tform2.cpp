@@ -90,7 +90,7 @@ QString Quoted(const std::string& name) { return '"' + QString::fromStdString(na
 
 TForm2::TForm2(ProgramState& state, Seams seams, QWidget* parent)
     : QDialog(parent), state_(state), seams_(seams) {
-  InstallLineEditAccessibility();
+  InstallEditAccessibility();
   setObjectName("Form2");
   setWindowTitle("x");
   // Maximise box only: no system menu and so no close box.

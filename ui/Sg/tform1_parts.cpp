@@ -135,7 +135,7 @@ void InstallPartsAccessibility() {
   // Asked for only while a screen reader is active; installed once.
   static const bool installed = [] {
     // Every other edit too, those of Qt's print dialog among them.
-    InstallLineEditAccessibility();
+    InstallEditAccessibility();
     QAccessible::installFactory(PartsAccessibleFactory);
     return true;
   }();

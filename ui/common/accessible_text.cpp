@@ -1,9 +1,13 @@
 #include "ui/common/accessible_text.h"
 
+#include <QAbstractSpinBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTextBoundaryFinder>
+#include <QVariant>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace vantrosel {
@@ -220,17 +224,84 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
 }
 
 namespace {
-QAccessibleInterface* LineEditFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("QLineEdit")) {
+
+// The inner edit of a spin box: Qt's spin boxes keep it as a child of this name.
+QLineEdit* InnerEdit(QAbstractSpinBox* box) {
+  return box->findChild<QLineEdit*>(QStringLiteral("qt_spinbox_lineedit"),
+                                    Qt::FindDirectChildrenOnly);
+}
+
+// A spin box of Qt's, told as Qt tells one (its text, its value and range, steps up and down),
+// with the text answers of its inner edit taken from the class above.
+class SpinBoxAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  // The inner edit's interface is this one's own, outside Qt's cache, as in Qt's spin boxes:
+  // the edit is no control of its own.
+  explicit SpinBoxAccessible(QAbstractSpinBox* box) : QAccessibleWidget(box, QAccessible::SpinBox) {
+    if (QLineEdit* edit = InnerEdit(box)) inner_ = std::make_unique<LineEditAccessible>(edit);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (inner_ != nullptr &&
+        (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface)) {
+      return inner_->interface_cast(type);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text text) const override {
+    if (text == QAccessible::Value) return Box()->text();
+    return QAccessibleWidget::text(text);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !Box()->isReadOnly();
+    return state;
+  }
+
+  QVariant currentValue() const override { return Number("value"); }
+  void setCurrentValue(const QVariant& value) override { Box()->setProperty("value", value); }
+  QVariant maximumValue() const override { return Number("maximum"); }
+  QVariant minimumValue() const override { return Number("minimum"); }
+  QVariant minimumStepSize() const override { return Number("singleStep"); }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << QAccessibleActionInterface::increaseAction()
+                                            << QAccessibleActionInterface::decreaseAction();
+  }
+  void doAction(const QString& action) override {
+    if (action == QAccessibleActionInterface::increaseAction()) {
+      Box()->stepUp();
+    } else if (action == QAccessibleActionInterface::decreaseAction()) {
+      Box()->stepDown();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  QAbstractSpinBox* Box() const { return static_cast<QAbstractSpinBox*>(widget()); }
+  // QSpinBox and QDoubleSpinBox have these as properties; a date or time edit has none.
+  QVariant Number(const char* property) const { return Box()->property(property); }
+
+  std::unique_ptr<LineEditAccessible> inner_;
+};
+
+QAccessibleInterface* EditFactory(const QString& className, QObject* object) {
+  if (auto* box = qobject_cast<QAbstractSpinBox*>(object)) return new SpinBoxAccessible(box);
+  // A spin box's inner edit is no control of its own, as Qt has it.
+  if (className == QLatin1String("QLineEdit") &&
+      object->objectName() != QLatin1String("qt_spinbox_lineedit")) {
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return new LineEditAccessible(edit);
   }
   return nullptr;
 }
+
 }  // namespace
 
-void InstallLineEditAccessibility() {
+void InstallEditAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(LineEditFactory);
+    QAccessible::installFactory(EditFactory);
     return true;
   }();
   Q_UNUSED(installed);

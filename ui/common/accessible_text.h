@@ -27,6 +27,8 @@ class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleEditableTextInterface {
  public:
   explicit LineEditAccessible(QLineEdit* edit);
+  // Public, for an owner that makes one outside Qt's cache (a spin box for its inner edit).
+  ~LineEditAccessible() override = default;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text text) const override;
@@ -63,8 +65,9 @@ class LineEditAccessible : public QAccessibleWidget,
   QLineEdit* Edit() const;
 };
 
-// Gives every QLineEdit of the program, those of Qt's own dialogs included, the answers above;
-// once is enough. Asked for only while a screen reader is active.
-void InstallLineEditAccessibility();
+// Gives every QLineEdit and every spin box of Qt's (QSpinBox and its kin, as in Qt's print
+// dialog) the answers above, those of Qt's own dialogs included; once is enough. Asked for
+// only while a screen reader is active.
+void InstallEditAccessibility();
 
 }  // namespace vantrosel
