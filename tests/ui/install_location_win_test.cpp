@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -30,6 +31,32 @@ TEST(InstallLocationOnWindows, OnlyAProgramFilesFolderCountsAsInstalled) {
   for (const Case& c : cases) {
     EXPECT_EQ(IsInstalledLayout(c.exeDir), c.installed) << std::filesystem::path(c.exeDir).string();
   }
+}
+
+// Started through another name of the same folder (its short name, or a link such as the
+// C:\Programme of a German Windows), an installed copy is still installed: else it would keep
+// its profile file in Program Files, where no user may write.
+TEST(InstallLocationOnWindows, AProgramFilesFolderReachedByAnotherNameCountsAsInstalled) {
+  wchar_t programFiles[MAX_PATH + 1] = {};
+  ASSERT_GT(::GetEnvironmentVariableW(L"ProgramFiles", programFiles, MAX_PATH + 1), 0u);
+  int tried = 0;
+  wchar_t shortName[MAX_PATH + 1] = {};
+  if (::GetShortPathNameW(programFiles, shortName, MAX_PATH + 1) > 0 &&
+      std::wstring(shortName) != programFiles) {
+    ++tried;
+    EXPECT_TRUE(IsInstalledLayout(shortName)) << std::filesystem::path(shortName).string();
+  }
+  QTemporaryDir temp;
+  const std::filesystem::path link =
+      std::filesystem::path(temp.path().toStdU16String()) / L"Programme";
+  // Wine answers a link request with success and makes nothing.
+  if (::CreateSymbolicLinkW(link.c_str(), programFiles, SYMBOLIC_LINK_FLAG_DIRECTORY) != 0 &&
+      ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    ++tried;
+    EXPECT_TRUE(IsInstalledLayout(link)) << link.string();
+    EXPECT_FALSE(IsInstalledLayout(link.parent_path())) << "the folder the link lies in";
+  }
+  if (tried == 0) GTEST_SKIP() << "no short names and no links here";
 }
 
 TEST(InstallLocationOnWindows, AnInstalledCopySavesInTheUsersFolderAPortableOneBesideItself) {
