@@ -344,7 +344,7 @@ WriteOutcome CreateNewFile(const std::filesystem::path& target, std::string_view
   struct stat source {};
   struct stat made {};
   if (!copyOf.empty() && ::stat(copyOf.c_str(), &source) == 0 && ::fstat(fd, &made) == 0) {
-    const mode_t mode = made.st_mode & ((source.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    const mode_t mode = made.st_mode & 0777 & ((source.st_mode & 0666) | S_IRUSR | S_IWUSR);
     if (::fchmod(fd, mode) != 0) error = errno;
   }
   if (error == 0)
