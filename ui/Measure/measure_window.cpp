@@ -14,7 +14,6 @@
 
 #include "core/current.h"
 #include "core/decimal.h"
-#include "ui/common/accessible_text.h"
 #include "ui/common/widget_parts.h"
 
 namespace vantrosel {
@@ -55,7 +54,6 @@ QString FieldText(std::int64_t tenths) {
 
 MeasureWindow::MeasureWindow(const ProgramState& state, Seams seams, QWidget* mainWindow)
     : QDialog(mainWindow), state_(state), seams_(seams), mainWindow_(mainWindow) {
-  InstallEditAccessibility();
   setObjectName("MeasureWindow");
   setWindowTitle("Strömung messen");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

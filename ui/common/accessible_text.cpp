@@ -73,6 +73,13 @@ QString TextPiece(const QString& text, QAccessible::TextBoundaryType boundary, i
   return text.mid(*startOffset, *endOffset - *startOffset);
 }
 
+// The text the answers below are taken from: what the edit shows a reader.
+namespace {
+QString ToldText(const QLineEdit* edit) {
+  return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
+}
+}  // namespace
+
 LineEditAccessible::LineEditAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {
   addControllingSignal(QStringLiteral("textChanged(const QString&)"));
@@ -120,13 +127,6 @@ QAccessible::State LineEditAccessible::state() const {
   state.passwordEdit = Edit()->echoMode() != QLineEdit::Normal;
   return state;
 }
-
-// The text the answers below are taken from: what the edit shows a reader.
-namespace {
-QString ToldText(const QLineEdit* edit) {
-  return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
-}
-}  // namespace
 
 void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;

@@ -280,7 +280,7 @@ QVariant SpinButton::Value() const {
   const bool tenths = step_ != std::floor(step_);
   const std::int32_t value = ParseDecimal(edit->text().toStdString(), tenths ? 1 : 0);
   if (value < 0) return QVariant();
-  return tenths ? value / 10.0 : double(value);
+  return tenths ? value / 10.0 : static_cast<double>(value);
 }
 
 void SpinButton::SetAccessibleNames(const QString& name) {
