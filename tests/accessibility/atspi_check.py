@@ -7,6 +7,7 @@ program, the second the check:
             and the measuring window's) answers in time and with the right text
   names     each field and spin button is told by its own name, values with a decimal comma
   announce  loading a profile and deleting one are announced
+  focus     a throw's new row is never announced as focused while the stopwatch keeps the focus
 Every call to the program is bounded; a program that stops answering fails the check.
 """
 
@@ -387,7 +388,42 @@ def check_announce(program):
         stop(process)
 
 
-CHECKS = {"fields": check_fields, "names": check_names, "announce": check_announce}
+def check_focus(program):
+    focused = []
+
+    def on_event(event):
+        try:
+            if event.detail1 == 1:
+                focused.append((event.source.get_role(), event.source.get_name()))
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:state-changed:focused")
+    process, app = start(program)
+    try:
+        press(find(app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
+                   and o.get_name() == "Strömung messen"))
+        for _ in range(2):  # two throws: a first row, then a row after it
+            for name in ("Stoppuhr starten", "Stoppuhr anhalten"):
+                press(wait_for(lambda: app, lambda o, n=name: o.get_role()
+                               == Atspi.Role.PUSH_BUTTON and o.get_name() == n, name))
+                pump(0.3, lambda: False)
+        wait_for(lambda: app, lambda o: o.get_role() == Atspi.Role.LIST_ITEM
+                 and o.get_name().startswith("Wurf 2:"), "row of the second throw")
+        pump(1, lambda: False)
+        rows = [name for role, name in focused if role == Atspi.Role.LIST_ITEM]
+        if rows:
+            fail(f"rows announced as focused though the list never had the focus: {rows}")
+    except AssertionError as error:
+        fail(str(error))
+    finally:
+        listener.deregister("object:state-changed:focused")
+        stop(process)
+
+
+CHECKS = {"fields": check_fields, "names": check_names, "announce": check_announce,
+          "focus": check_focus}
 
 if __name__ == "__main__":
     Atspi.set_timeout(QUERY_MS, 2 * QUERY_MS)

@@ -164,6 +164,28 @@ TEST_F(MeasureWindowTest, SeveralThrowsGiveTheSlowestTheMeanAndTheFastestAndOneC
   EXPECT_FALSE(Part<QPushButton>("Uebernehmen")->isEnabled());
 }
 
+// By keyboard alone: Space on "Wurf entfernen" removes a row and leaves the focus where it
+// was, so a second Space removes the next row, never takes the speeds over.
+TEST_F(MeasureWindowTest, RemovingThrowsByKeyKeepsTheFocusOffTakingOver) {
+  Open();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  Throw(72'000);
+  Throw(62'069);
+  const Texts speeds = Fields();
+  Part("Entfernen")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Rows(), Texts{"Wurf 1: 72,0 s, 2,5 km/h"});
+  EXPECT_EQ(QApplication::focusWidget(), Part("Entfernen"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Rows(), Texts{});
+  // Nothing left to remove: the stopwatch has the focus, ready for the next throw.
+  EXPECT_EQ(QApplication::focusWidget(), Watch());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(window->Running());
+  EXPECT_EQ(Fields(), speeds);
+}
+
 TEST_F(MeasureWindowTest, TakingOverWritesTheThreeFieldsAsTypedAndTheResultsFollow) {
   Open();
   Paste("Edit1", "60");  // an hour, so that each speed shows as its distance in km

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,6 +45,22 @@ void SetReadText(QLabel* label, const QString& text) {
   label->setText(text);
   label->setAccessibleName(text);
 }
+
+// Qt's list tells a screen reader that its new current row has the focus, also while the
+// focus is elsewhere: after each Stopp, Orca would say the list is where the keys now go.
+class ThrowList final : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (hasFocus()) {
+      QListWidget::currentChanged(current, previous);
+    } else {
+      QAbstractItemView::currentChanged(current, previous);
+    }
+  }
+};
 
 // How a speed is written into a field: as the spin buttons write it ("2,4", "3").
 QString FieldText(std::int64_t tenths) {
@@ -99,7 +116,7 @@ void MeasureWindow::Build() {
   watchRow->addWidget(runningTime_, 1);
   layout->addLayout(watchRow);
 
-  rows_ = new QListWidget(this);
+  rows_ = new ThrowList(this);
   rows_->setObjectName("Wuerfe");
   rows_->setAccessibleName("Würfe");
   rows_->setFixedHeight(120);
@@ -142,7 +159,7 @@ void MeasureWindow::Build() {
           [this](int row) { remove_->setEnabled(row >= 0); });
 
   ShowRunningTime();
-  ShowThrows();
+  ShowThrows(-1);
   setFixedWidth(320);
   setFixedHeight(sizeHint().height());
 }
@@ -178,12 +195,11 @@ void MeasureWindow::StopwatchPress() {
   const std::optional<std::int64_t> speed = ThrowSpeedTenths(metres_, milliseconds);
   if (!speed) {
     emptyThrow_ = true;
-    ShowThrows();
+    ShowThrows(rows_->currentRow());
     return;
   }
   throws_.push_back(Throw{++throwsCounted_, milliseconds, *speed});
-  ShowThrows();
-  rows_->setCurrentRow(rows_->count() - 1);
+  ShowThrows(static_cast<int>(throws_.size()) - 1);
 }
 
 void MeasureWindow::ShowRunningTime() {
@@ -201,19 +217,24 @@ void MeasureWindow::RemoveThrow() {
   const int row = rows_->currentRow();
   if (row < 0 || row >= static_cast<int>(throws_.size())) return;
   throws_.erase(throws_.begin() + row);
-  ShowThrows();
-  rows_->setCurrentRow(std::min(row, rows_->count() - 1));
+  ShowThrows(std::min(row, static_cast<int>(throws_.size()) - 1));
 }
 
-void MeasureWindow::ShowThrows() {
-  rows_->clear();
-  for (const Throw& one : throws_) {
-    const QString text =
-        QStringLiteral("Wurf %1: %2, %3")
-            .arg(one.number)
-            .arg(Text(FormatThrowTime(one.milliseconds)), Text(FormatThrowSpeed(one.speedTenths)));
-    auto* item = new QListWidgetItem(text, rows_);
-    item->setData(Qt::AccessibleTextRole, text);
+void MeasureWindow::ShowThrows(int current) {
+  {
+    // Emptied on the way, the list would disable "Wurf entfernen" for a moment, and Qt would
+    // hand that button's focus on to "Übernehmen": the next Space would take the speeds over.
+    const QSignalBlocker quiet(rows_);
+    rows_->clear();
+    for (const Throw& one : throws_) {
+      const QString text = QStringLiteral("Wurf %1: %2, %3")
+                               .arg(one.number)
+                               .arg(Text(FormatThrowTime(one.milliseconds)),
+                                    Text(FormatThrowSpeed(one.speedTenths)));
+      auto* item = new QListWidgetItem(text, rows_);
+      item->setData(Qt::AccessibleTextRole, text);
+    }
+    if (current >= 0 && current < rows_->count()) rows_->setCurrentRow(current);
   }
   const std::optional<CurrentSummary> summary = SummariseThrows(Speeds());
   const auto show = [](QLabel* label, const char* caption, std::optional<std::int64_t> tenths) {
@@ -223,8 +244,13 @@ void MeasureWindow::ShowThrows() {
   show(slowest_, "Langsamste", summary ? std::optional(summary->Slowest) : std::nullopt);
   show(mean_, "Mittel", summary ? std::optional(summary->Mean) : std::nullopt);
   show(fastest_, "Schnellste", summary ? std::optional(summary->Fastest) : std::nullopt);
-  takeOver_->setEnabled(summary.has_value());
-  remove_->setEnabled(rows_->currentRow() >= 0);
+  // With the last row gone, the focus goes back to the stopwatch rather than on to
+  // whatever follows the disabled button.
+  for (QPushButton* button : {takeOver_, remove_}) {
+    const bool enabled = button == takeOver_ ? summary.has_value() : rows_->currentRow() >= 0;
+    if (!enabled && button->hasFocus()) stopwatch_->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(enabled);
+  }
 
   ShowNote();
 }

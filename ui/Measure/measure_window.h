@@ -50,7 +50,8 @@ class MeasureWindow : public QDialog {
   void DistanceChanged();
   void ShowRunningTime();
   void ShowTime(std::int64_t milliseconds);
-  void ShowThrows();
+  // Lists the throws with row current (none when out of range) selected.
+  void ShowThrows(int current);
   // What the crew should know: a throw that measured nothing, speeds above the spin range.
   void ShowNote();
   std::vector<std::int64_t> Speeds() const;
