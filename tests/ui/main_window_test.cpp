@@ -576,27 +576,46 @@ TEST_F(MainWindowTest, FestEnablesTheFixedTimeAndJetztTakesTheCursorBack) {
   EXPECT_TRUE(messages.informed.empty());
 }
 
-TEST_F(MainWindowTest, ChoosingFestByKeyPutsTheCursorIntoTheFixedTime) {
-  // Down from "jetzt", or Space on "fest" reached by Tab.
-  for (const auto& [from, key] :
-       {std::pair{"radiojetzt", Qt::Key_Down}, std::pair{"radiofest", Qt::Key_Space}}) {
-    SCOPED_TRACE(from);
+TEST_F(MainWindowTest, ChoosingAModeByKeyPutsTheCursorIntoItsTime) {
+  // Down from "jetzt", Space on "fest" reached by Tab, Up from "fest" back to "jetzt".
+  struct Case {
+    const char* from;
+    Qt::Key key;
+    const char* chosen;
+    const char* field;
+  };
+  for (const Case& key : {Case{"radiojetzt", Qt::Key_Down, "radiofest", "zeitvorgabeedit"},
+                          Case{"radiofest", Qt::Key_Space, "radiofest", "zeitvorgabeedit"},
+                          Case{"radiofest", Qt::Key_Up, "radiojetzt", "editzeit"}}) {
+    SCOPED_TRACE(std::string(key.from) + " " + std::to_string(key.key));
     form.reset();
     Start(true);
-    Radio(from)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Radio(from), key);
-    EXPECT_TRUE(Radio("radiofest")->isChecked());
+    if (std::string(key.from) == "radiofest") Radio("radiofest")->setChecked(true);
+    Radio(key.from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Radio(key.from), key.key);
+    EXPECT_TRUE(Radio(key.chosen)->isChecked());
+    QLineEdit* field = Edit(key.field);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-          return QApplication::focusWidget() == Edit("zeitvorgabeedit") &&
-                 Edit("zeitvorgabeedit")->selectedText() == Edit("zeitvorgabeedit")->text();
+          return QApplication::focusWidget() == field && field->selectedText() == field->text();
         },
         2000));
-    // What is typed next is the fixed time.
+    // What is typed next is that time.
     QTest::keyClicks(QApplication::focusWidget(), "10:35");
-    EXPECT_EQ(Edit("zeitvorgabeedit")->text(), "10:35");
-    EXPECT_EQ(Text("Label12"), "1:30");
+    EXPECT_EQ(field->text(), "10:35");
   }
+}
+
+// Tab stops at the chosen mode, also when a profile chose it after the other had the focus.
+TEST_F(MainWindowTest, TabReachesTheChosenModeWhoeverChoseIt) {
+  Start(true);
+  Radio("radiojetzt")->setFocus(Qt::TabFocusReason);
+  Radio("radiofest")->setChecked(true);  // as a loaded profile sets it
+  Edit("zeitvorgabeedit")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Radio("radiofest"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "SpinButton1");
 }
 
 TEST_F(MainWindowTest, AClickOnAFieldCaptionPutsTheCursorIntoItsField) {

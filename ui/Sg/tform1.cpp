@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <utility>
 
 #include "core/clock_time.h"
 #include "core/decimal.h"
@@ -81,25 +82,30 @@ void TForm1::ConnectHandlers() {
   }
   // Like a click: only a change to checked counts, by the user or by the program.
   connect(ui_->radiojetzt, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) jetztClick();
+    if (!checked) return;
+    KeepTabStopOnTheMode();
+    jetztClick();
   });
   connect(ui_->radiofest, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) festClick();
+    if (!checked) return;
+    KeepTabStopOnTheMode();
+    festClick();
   });
-  // A choice by arrow key gives the focus to the chosen button after its click, so the
-  // fixed-time field takes it once the key is done with, its text selected as Tab leaves it;
+  // A choice by arrow key gives the focus to the chosen button after its click, so the field
+  // the click chose takes it once the key is done with, its text selected as Tab leaves it;
   // after Space or a mouse click the field has it already and gets its text selected.
-  connect(
-      ui_->radiofest, &QRadioButton::clicked, this,
-      [this] {
-        const QWidget* focused = QApplication::focusWidget();
-        if (!ui_->radiofest->isChecked() ||
-            (focused != ui_->radiofest && focused != ui_->zeitvorgabeedit))
-          return;
-        TryFocus(ui_->zeitvorgabeedit);
-        ui_->zeitvorgabeedit->selectAll();
-      },
-      Qt::QueuedConnection);
+  for (const auto& [radio, field] : {std::pair{ui_->radiojetzt, ui_->editzeit},
+                                     std::pair{ui_->radiofest, ui_->zeitvorgabeedit}}) {
+    connect(
+        radio, &QRadioButton::clicked, this,
+        [this, radio, field] {
+          const QWidget* focused = QApplication::focusWidget();
+          if (!radio->isChecked() || (focused != radio && focused != field)) return;
+          TryFocus(field);
+          field->selectAll();
+        },
+        Qt::QueuedConnection);
+  }
   for (CaptionLabel* label : {ui_->labelZeit, ui_->labelwo, ui_->gLabel, ui_->label1}) {
     connect(label, &CaptionLabel::clicked, this, [this, label] { Label1Click(label); });
   }
@@ -274,6 +280,16 @@ void TForm1::editzeitChange(QObject* sender) {
       break;
   }
   Recalculate();
+}
+
+void TForm1::KeepTabStopOnTheMode() {
+  // Tab reaches the two modes at the one chosen, as the arrow keys leave it; Qt would keep the
+  // stop on the button last focused, even after a loaded profile chose the other.
+  for (QRadioButton* radio : {ui_->radiojetzt, ui_->radiofest}) {
+    const Qt::FocusPolicy policy = radio->focusPolicy();
+    radio->setFocusPolicy(radio->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                             : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  }
 }
 
 void TForm1::jetztClick() {

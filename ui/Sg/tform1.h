@@ -97,6 +97,8 @@ class TForm1 : public QWidget {
   void FollowOuterWidth();
   // The date at the right edge of the outer width it last followed.
   void PlaceDate();
+  // Makes the checked mode button the one Tab stops at.
+  void KeepTabStopOnTheMode();
   // Gives the focus to control unless the window cannot take it (hidden or disabled).
   void TryFocus(QWidget* control);
   // Ctrl with a tool button's letter runs that button's handler while `window` is active: the
