@@ -281,12 +281,23 @@ TEST_F(MainWindowTest, ACancelledPrintDialogPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists(printing.Pdf()));
 }
 
-TEST_F(MainWindowTest, APrinterThatCannotStartIsReportedNotIgnored) {
-  Start(true);
-  printing.SetPdf(places.Root() / "no such folder" / "print.pdf");
-  form->SpeedButton2Click();
-  EXPECT_EQ(printing.printed, 1);
-  EXPECT_EQ(messages.errors, std::vector<std::string>{"Kann nicht drucken."});
+// A printer that cannot start, and a file the PDF could not be written into whole (a full
+// disk: Qt's PDF writer drops its write errors), are reported, not taken for a print.
+TEST_F(MainWindowTest, APrintThatCannotStartOrBeWrittenIsReportedNotIgnored) {
+  std::vector<std::filesystem::path> outputs{places.Root() / "no such folder" / "print.pdf"};
+#ifdef __linux__
+  if (std::filesystem::exists("/dev/full")) outputs.emplace_back("/dev/full");
+#endif
+  for (const std::filesystem::path& output : outputs) {
+    SCOPED_TRACE(output.string());
+    form.reset();
+    messages.errors.clear();
+    Start(true);
+    printing.SetPdf(output);
+    form->SpeedButton2Click();
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"Kann nicht drucken."});
+  }
+  EXPECT_EQ(printing.printed, static_cast<int>(outputs.size()));
 }
 
 TEST_F(MainWindowTest, TheNextPrintUsesThePrinterChosenLast) {

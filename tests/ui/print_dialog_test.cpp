@@ -18,7 +18,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/ui/test_support.h"
 #include "ui/Sg/tform1.h"
@@ -171,6 +175,34 @@ TEST(PrintDialogTest, AMissingPrintingModuleIsReportedAtEachPrint) {
       "nicht laden: " +
       empty.path().toStdString() + "/vantrosel-printing.so";
   EXPECT_EQ(fakes.messages.errors, (std::vector<std::string>{expected, expected}));
+}
+
+// A module cut short (a copy that ran out of room), or one under another name than the
+// program's, is a missing module: reported, never loaded, never the end of the program.
+TEST(PrintDialogTest, OnlyTheWholeModuleUnderItsOwnNameIsLoaded) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows program has its printing built in";
+#endif
+  const std::string module = testing::ReadFile(
+      std::filesystem::path(VANTROSEL_PRINTING_MODULE_BUILD_DIR) / "vantrosel-printing.so");
+  ASSERT_GT(module.size(), 64U * 1024);
+  for (const auto& [name, bytes] : {std::pair{"vantrosel-printing.so", module.substr(0, 8192)},
+                                    std::pair{"libvantrosel-printing.so", module}}) {
+    SCOPED_TRACE(std::string(name) + " of " + std::to_string(bytes.size()) + " bytes");
+    const testing::ModalDriver driver(3000);  // a module that loads would open the dialog
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    testing::WriteFile(std::filesystem::path(folder.path().toStdString()) / name, bytes);
+    testing::SeamFakes<> fakes;
+    SystemPrinting printing(folder.path().toStdString());
+    ProgramState state;
+    TForm1 window(state, Seams{fakes.clock, fakes.messages, printing, fakes.places});
+    testing::Button(window, "SpeedButton2")->click();
+    EXPECT_EQ(fakes.messages.errors,
+              std::vector<std::string>{"Kann nicht drucken.\nDer Programmteil zum Drucken lässt "
+                                       "sich nicht laden: " +
+                                       folder.path().toStdString() + "/vantrosel-printing.so"});
+  }
 }
 
 }  // namespace

@@ -7,10 +7,22 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <chrono>
+#include <string>
+
+#ifdef VANTROSEL_PRINTING_MODULE_DIR
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#endif
 
 #include "ui/common/dialog_printing.h"
 #include "ui/common/install_location.h"
@@ -40,6 +52,48 @@ namespace {
 void GiveApplicationIcon() {
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
 }
+
+#ifdef VANTROSEL_PRINTING_MODULE_DIR
+// Whether every part of the file that the loader maps lies inside it: a module cut short (a
+// copy that ran out of room) would otherwise end the program with SIGBUS inside dlopen.
+bool HoldsItsSegments(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  ElfW(Ehdr) header{};
+  bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+               ::pread(fd, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
+               std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 &&
+               header.e_ident[EI_CLASS] ==
+                   (sizeof(ElfW(Ehdr)) == sizeof(Elf64_Ehdr) ? ELFCLASS64 : ELFCLASS32) &&
+               header.e_phentsize == sizeof(ElfW(Phdr));
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  whole = whole && header.e_phoff <= size &&
+          std::uint64_t{header.e_phnum} * sizeof(ElfW(Phdr)) <= size - header.e_phoff;
+  for (unsigned i = 0; whole && i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment{};
+    const auto at = static_cast<off_t>(header.e_phoff + i * sizeof segment);
+    whole = ::pread(fd, &segment, sizeof segment, at) == static_cast<ssize_t>(sizeof segment) &&
+            (segment.p_type != PT_LOAD ||
+             (segment.p_offset <= size && segment.p_filesz <= size - segment.p_offset));
+  }
+  ::close(fd);
+  return whole;
+}
+
+// The module's entry, loaded from exactly this file: QLibrary would also try other names
+// beside it ("lib" before the name, a subfolder per processor).
+NewPrintingFunction LoadPrintingEntry(const QString& path) {
+  const QByteArray file = QFile::encodeName(path);
+  if (!HoldsItsSegments(file.toStdString())) return nullptr;
+  // All symbols now: a module missing one fails here, not in the middle of a print.
+  void* module = ::dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) return nullptr;
+  auto entry = reinterpret_cast<NewPrintingFunction>(::dlsym(module, kPrintingEntry));
+  if (entry == nullptr) ::dlclose(module);
+  return entry;
+}
+#endif
 
 }  // namespace
 
@@ -78,13 +132,13 @@ Printing* SystemPrinting::Loaded(QString* whyNot) {
                                 ? QCoreApplication::applicationDirPath() + u'/' +
                                       QStringLiteral(VANTROSEL_PRINTING_MODULE_DIR)
                                 : QString::fromStdString(moduleDirectory_.string());
-  QLibrary module(
-      QDir::cleanPath(directory + u'/' + QStringLiteral(VANTROSEL_PRINTING_MODULE_FILE)));
-  auto entry = reinterpret_cast<NewPrintingFunction>(module.resolve(kPrintingEntry));
+  const QString file =
+      QDir::cleanPath(directory + u'/' + QStringLiteral(VANTROSEL_PRINTING_MODULE_FILE));
+  const NewPrintingFunction entry = LoadPrintingEntry(file);
   if (entry == nullptr) {
     if (whyNot != nullptr) {
       *whyNot = QStringLiteral("Der Programmteil zum Drucken lässt sich nicht laden: ") +
-                QDir::toNativeSeparators(module.fileName());
+                QDir::toNativeSeparators(file);
     }
     return nullptr;
   }

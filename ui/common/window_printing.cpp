@@ -1,11 +1,25 @@
 #include "ui/common/window_printing.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QWidget>
 
 namespace vantrosel {
+namespace {
+
+// Qt's PDF writer drops its write errors (a full disk, a file-size limit) and reports success;
+// a whole PDF ends with its end-of-file mark.
+bool EndsAsAPdf(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  constexpr qint64 kTail = 32;
+  const qint64 size = file.size();  // 0 for a device, which is never read
+  return size > kTail && file.seek(size - kTail) && file.read(kTail).contains("%%EOF");
+}
+
+}  // namespace
 
 bool PrintClientArea(QPrinter& printer, QWidget& clientArea) {
   // The PDF's title and the name print queues show.
@@ -31,7 +45,9 @@ bool PrintClientArea(QPrinter& printer, QWidget& clientArea) {
   painter.scale(page.logicalDpiX() / double(printer.logicalDpiX()),
                 page.logicalDpiY() / double(printer.logicalDpiY()));
   painter.drawPicture(0, 0, page);
-  return painter.end();
+  if (!painter.end()) return false;
+  return printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty() ||
+         EndsAsAPdf(printer.outputFileName());
 }
 
 }  // namespace vantrosel
