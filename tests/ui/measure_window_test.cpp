@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -379,6 +380,31 @@ TEST_F(MeasureWindowTest, CtrlMOpensItFromAnyFieldEscHidesItAndItKeepsWhatWasMea
   EXPECT_EQ(window->focusWidget(), Watch());
   EXPECT_EQ(Part<QLineEdit>("Strecke")->text(), "20");
   EXPECT_EQ(Rows(), Texts{"Wurf 1: 8,0 s, 9,0 km/h"});
+}
+
+// Opened by its key, the window shows at once which control has the focus; opened by a mouse
+// click it looks as Qt draws it, with the focus frame after the first Tab.
+TEST_F(MeasureWindowTest, OpenedByKeyItShowsItsFocusFromTheStart) {
+  form = std::make_unique<TForm1>(state, Seams{clock, messages, printing, places, stopwatch});
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::mouseClick(Tool("SpeedButton7"), Qt::LeftButton);
+  window = form->findChild<MeasureWindow*>("MeasureWindow");
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->testAttribute(Qt::WA_KeyboardFocusChange));
+  window->hide();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange));
+  // And so does what that window opens in turn.
+  QDialog next(window);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  next.show();
+  EXPECT_TRUE(next.testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 // The measuring and the arrival window open beside the main window, never over its numbers

@@ -46,6 +46,26 @@ QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject*
   return nullptr;
 }
 
+// Once a window is worked by keyboard, the windows it opens show where the focus is from their
+// first paint; Qt draws the focus frame only after a Tab in that very window.
+class KeyboardCues final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* shown = static_cast<QWidget*>(watched);
+      const QWidget* opener = QApplication::activeWindow();
+      if (shown->isWindow() && opener != nullptr && opener != shown &&
+          opener->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        shown->setAttribute(Qt::WA_KeyboardFocusChange);
+      }
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 TForm1::TForm1(ProgramState& state, Seams seams, QWidget* parent)
@@ -56,6 +76,7 @@ TForm1::TForm1(ProgramState& state, Seams seams, QWidget* parent)
   }();
   Q_UNUSED(accessible);
   InstallPartsAccessibility();
+  qApp->installEventFilter(new KeyboardCues(this));
   BuildLayout();
   ConnectHandlers();
   ui_->timer1->start();
@@ -125,7 +146,10 @@ void TForm1::TakeToolKeys(QWidget* window) {
   for (const Controls::Tool& tool : ui_->tools) {
     if (tool.key == Qt::Key(0)) continue;
     connect(new QShortcut(QKeySequence(Qt::CTRL | tool.key), window), &QShortcut::activated, this,
-            tool.click);
+            [this, window, click = tool.click] {
+              window->setAttribute(Qt::WA_KeyboardFocusChange);  // the key is keyboard use
+              (this->*click)();
+            });
   }
 }
 
