@@ -585,6 +585,10 @@ TEST_F(ProfileDialog, AssistiveTechnologyFindsEveryControlByItsName) {
     EXPECT_EQ(QApplication::focusWidget(), Button(dialog, "Button1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Button(dialog, "Button2"));
+    // Back past the first, the list: where a keyboard user goes first.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QWidget*>("ListBox1"));
     Click("Button2");
   });
 }
