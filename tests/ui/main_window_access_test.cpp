@@ -169,14 +169,18 @@ TEST_F(MainWindowTest, EachSpinButtonIsASpinBoxWithItsFieldsValueAndStepsThatAre
     actions->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.value);
   }
-  // The value is the one the program computes with, also where the text says more.
-  for (const auto& [text, heard] : {std::pair{"6,55", 6.5}, std::pair{"6,5 km/h", 6.5}}) {
+  // The value is the one the program computes with, also where the text says more, and the
+  // previous one while a malformed text is refused.
+  for (const auto& [text, heard] : {std::pair{"6,55", 6.5}, std::pair{"6,5 km/h", 6.5},
+                                    std::pair{"7,5", 7.5}, std::pair{"abc", 7.5}}) {
     Paste("editnorm", text);
-    EXPECT_EQ(state.DriftInputs.SpeedNormal, 65) << text;
+    EXPECT_EQ(state.DriftInputs.SpeedNormal, static_cast<int>(heard * 10 + 0.5)) << text;
     EXPECT_DOUBLE_EQ(Accessible(Spin("SpinButton1"))->valueInterface()->currentValue().toDouble(),
                      heard)
         << text;
   }
+  EXPECT_EQ(messages.informed, std::vector<std::string>{"falscher Wert"});  // for "abc"
+  messages.informed.clear();
   // At the limit a step changes nothing, and nothing is announced.
   Paste("editnorm", "20");
   int announcedAtLimit = 0;

@@ -261,8 +261,13 @@ void SpinButton::SetFocusControl(QWidget* control) {
   disconnect(valueAnnouncer_);
   // A changed field is a changed value, whether stepped, typed or loaded.
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    valueAnnouncer_ =
-        connect(edit, &QLineEdit::textChanged, this, [this] { emit valueChanged(Value()); });
+    inForce_ = edit->text();
+    valueAnnouncer_ = connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+      // A refused text leaves the previous value in force, as the field's handler does.
+      if (!ValueOf(edit->text()).isValid()) return;
+      inForce_ = edit->text();
+      emit valueChanged(Value());
+    });
   }
 }
 
@@ -275,10 +280,15 @@ void SpinButton::SetValueRange(double minimum, double maximum, double step) {
 QVariant SpinButton::Value() const {
   const auto* edit = qobject_cast<const QLineEdit*>(focusControl_.data());
   if (edit == nullptr) return QVariant();
+  const QVariant value = ValueOf(edit->text());
+  return value.isValid() ? value : ValueOf(inForce_);
+}
+
+QVariant SpinButton::ValueOf(const QString& text) const {
   // Read as the field's own change handler reads it, so that a screen reader hears the value
   // the program computes with ("6,55" is 6,5; "6,5 km/h" is 6,5).
   const bool tenths = step_ != std::floor(step_);
-  const std::int32_t value = ParseDecimal(edit->text().toStdString(), tenths ? 1 : 0);
+  const std::int32_t value = ParseDecimal(text.toStdString(), tenths ? 1 : 0);
   if (value < 0) return QVariant();
   return tenths ? value / 10.0 : static_cast<double>(value);
 }

@@ -49,7 +49,8 @@ class SpinButton : public QWidget {
   double Maximum() const { return maximum_; }
   double StepSize() const { return step_; }
   // The value of the edit's text as the program reads it (decimal comma, one decimal where
-  // the step has a fraction; empty counts as 0); invalid when malformed.
+  // the step has a fraction; empty counts as 0); while the text is malformed, the value of the
+  // last well-formed one, which stays in force.
   QVariant Value() const;
 
  signals:
@@ -68,12 +69,15 @@ class SpinButton : public QWidget {
 
  private:
   void SetFocusedHalf(SpinHalf* half);
+  // The value of a text of the edit; invalid when malformed.
+  QVariant ValueOf(const QString& text) const;
 
   SpinHalf* up_;
   SpinHalf* down_;
   SpinHalf* focused_;
   QPointer<QWidget> focusControl_;
   QMetaObject::Connection valueAnnouncer_;
+  QString inForce_;  // the edit's last well-formed text
   double minimum_ = 0, maximum_ = 0, step_ = 0;
 };
 
