@@ -19,6 +19,7 @@
 
 #include "profiles/buffered_sink.h"
 #include "profiles/temporary_names.h"
+#include "profiles/whole_read.h"
 
 namespace vantrosel {
 namespace {
@@ -141,25 +142,16 @@ ReadStatus ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes) {
   FileDescriptor file(fd);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return ReadStatus::kFailed;
-  // One byte more than the size, so that a file that grew meanwhile is noticed.
-  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
-  bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
-  for (;;) {
-    if (bytes.size == capacity) {
-      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-      std::copy(bytes.data.get(), bytes.data.get() + bytes.size, larger.get());
-      bytes.data = std::move(larger);
-      capacity *= 2;
-    }
-    const ssize_t got = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      bytes = FileBytes{};
-      return ReadStatus::kFailed;
-    }
-    if (got == 0) return ReadStatus::kRead;
-    bytes.size += static_cast<std::size_t>(got);
-  }
+  return ReadGrowing(
+      static_cast<std::uint64_t>(info.st_size),
+      [fd](char* into, std::size_t most) {
+        ssize_t got;
+        do {
+          got = ::read(fd, into, most);
+        } while (got < 0 && errno == EINTR);
+        return got;
+      },
+      bytes);
 }
 
 WriteOutcome ResolveReplacedFile(const std::filesystem::path& path, std::filesystem::path& target) {

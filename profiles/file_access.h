@@ -56,8 +56,14 @@ struct WriteOutcome {
   explicit operator bool() const { return Ok(); }
 };
 
+// The largest file read as a profile file. Real ones hold kilobytes (10 000 profiles are
+// 1.7 MB); reading a damaged one of gigabytes whole would hold up the start for minutes or
+// exhaust the memory and end the program.
+inline constexpr std::uint64_t kLargestProfileFile = std::uint64_t{256} << 20;
+
 // kMissing when there is no such file (or no such directory); kFailed when something is in
-// its place that cannot be read as a file.
+// its place that cannot be read as a file, or the file is larger than kLargestProfileFile
+// (or the memory to read it cannot be had).
 ReadStatus ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes);
 
 // The file that writing `path` really replaces: `path` itself, or, when a symbolic link stands

@@ -13,6 +13,7 @@
 #include "profiles/buffered_sink.h"
 #include "profiles/file_access.h"
 #include "profiles/temporary_names.h"
+#include "profiles/whole_read.h"
 
 namespace vantrosel {
 namespace {
@@ -194,25 +195,15 @@ ReadStatus ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes) {
   if (::GetFileType(file.get()) != FILE_TYPE_DISK) return ReadStatus::kFailed;
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return ReadStatus::kFailed;
-  // One byte more than the size, so that a file that grew meanwhile is noticed.
-  std::size_t capacity = static_cast<std::size_t>(size.QuadPart) + 1;
-  bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
-  for (;;) {
-    if (bytes.size == capacity) {
-      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-      std::copy(bytes.data.get(), bytes.data.get() + bytes.size, larger.get());
-      bytes.data = std::move(larger);
-      capacity *= 2;
-    }
-    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(capacity - bytes.size, 1u << 30));
-    DWORD got = 0;
-    if (!::ReadFile(file.get(), bytes.data.get() + bytes.size, want, &got, nullptr)) {
-      bytes = FileBytes{};
-      return ReadStatus::kFailed;
-    }
-    if (got == 0) return ReadStatus::kRead;
-    bytes.size += got;
-  }
+  return ReadGrowing(
+      static_cast<std::uint64_t>(size.QuadPart),
+      [&file](char* into, std::size_t most) -> long long {
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(most, 1u << 30));
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), into, want, &got, nullptr)) return -1;
+        return got;
+      },
+      bytes);
 }
 
 // Making a symbolic link needs an administrator or developer mode on Windows, so every link

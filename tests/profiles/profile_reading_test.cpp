@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/text.h"
+#include "profiles/file_access.h"
 #include "profiles/profile_file.h"
 #include "tests/profiles/temp_profile_dir.h"
 
@@ -331,6 +335,28 @@ TEST(ProfileFileUnknownForm, IsReportedAsUnreadableAndNeverWritten) {
               "Kann nicht nach v.INI schreiben\nDie Datei lässt sich nicht lesen.")
         << c.what;
     EXPECT_EQ(testing::ReadFile(dir / "v.INI"), c.bytes) << c.what;
+  }
+}
+
+// A damaged file of gigabytes (a sparse one here) would hold up the start for minutes or end
+// the program for want of memory: beyond the largest profile file it counts as unreadable.
+TEST(ProfileFileTooLarge, IsReportedAsUnreadableAndNeverWritten) {
+  const std::string text = "[Profile]\r\nDefault=1\r\nRhein=1\r\n";
+  for (const std::uintmax_t size :
+       {std::uintmax_t{kLargestProfileFile} + 1, std::uintmax_t{60} << 30}) {
+    SCOPED_TRACE(size);
+    TempProfileDir dir;
+    WriteFile(dir / "v.INI", text);
+    std::error_code failed;
+    std::filesystem::resize_file(dir / "v.INI", size, failed);
+    if (failed) GTEST_SKIP() << "no sparse file of " << size << " bytes here: " << failed.message();
+    ProfileFile file("v.INI", dir.Path());
+    std::vector<std::string> names;
+    EXPECT_FALSE(file.TryListKeys("Profile", names));
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(testing::ErrorOf([&] { file.WriteValue("Profile", "Lahn", "1"); }),
+              "Kann nicht nach v.INI schreiben\nDie Datei lässt sich nicht lesen.");
+    EXPECT_EQ(std::filesystem::file_size(dir / "v.INI"), size);
   }
 }
 
