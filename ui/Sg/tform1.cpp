@@ -115,11 +115,11 @@ void TForm1::ConnectHandlers() {
   // A choice by arrow key gives the focus to the chosen button after its click, so the field
   // the click chose takes it once the key is done with, its text selected as Tab leaves it;
   // after Space or a mouse click the field has it already and gets its text selected.
-  for (const auto& [radio, field] : {std::pair{ui_->radiojetzt, ui_->editzeit},
-                                     std::pair{ui_->radiofest, ui_->zeitvorgabeedit}}) {
+  for (const auto& mode : {std::pair{ui_->radiojetzt, ui_->editzeit},
+                           std::pair{ui_->radiofest, ui_->zeitvorgabeedit}}) {
     connect(
-        radio, &QRadioButton::clicked, this,
-        [this, radio, field] {
+        mode.first, &QRadioButton::clicked, this,
+        [this, radio = mode.first, field = mode.second] {
           const QWidget* focused = QApplication::focusWidget();
           if (!radio->isChecked() || (focused != radio && focused != field)) return;
           TryFocus(field);
