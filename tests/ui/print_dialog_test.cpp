@@ -180,9 +180,9 @@ TEST(PrintDialogTest, AMissingPrintingModuleIsReportedAtEachPrint) {
 // A module cut short (a copy that ran out of room), or one under another name than the
 // program's, is a missing module: reported, never loaded, never the end of the program.
 TEST(PrintDialogTest, OnlyTheWholeModuleUnderItsOwnNameIsLoaded) {
-#ifdef _WIN32
+#ifndef VANTROSEL_PRINTING_MODULE_BUILD_DIR
   GTEST_SKIP() << "the Windows program has its printing built in";
-#endif
+#else
   const std::string module = testing::ReadFile(
       std::filesystem::path(VANTROSEL_PRINTING_MODULE_BUILD_DIR) / "vantrosel-printing.so");
   ASSERT_GT(module.size(), 64U * 1024);
@@ -203,6 +203,7 @@ TEST(PrintDialogTest, OnlyTheWholeModuleUnderItsOwnNameIsLoaded) {
                                        "sich nicht laden: " +
                                        folder.path().toStdString() + "/vantrosel-printing.so"});
   }
+#endif
 }
 
 }  // namespace
