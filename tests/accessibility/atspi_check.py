@@ -319,6 +319,24 @@ def wait_for(root_of, matches, what, seconds=20):
     return found[0]
 
 
+def listen(event_type, keep):
+    """Collects keep(event) of each such event, where it is not None; returns the list and the
+    listener, which must be kept for as long as it listens."""
+    kept = []
+
+    def on_event(event):
+        try:
+            value = keep(event)
+        except GLib.Error:
+            return
+        if value is not None:
+            kept.append(value)
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register(event_type)
+    return kept, listener
+
+
 def press(obj):
     # A button that opens a modal dialog answers only once the dialog is closed: the press
     # counts as made when the call returns or its time is up.
@@ -353,17 +371,10 @@ def check_announce(program):
     profile_file = os.path.join(folder, os.path.basename(program) + ".INI")
     with open(profile_file, "w", encoding="cp1252", newline="") as f:
         f.write(PROFILES)
-    heard = []
-
-    def on_event(event):
-        try:
-            if event.source.get_role() == Atspi.Role.NOTIFICATION and event.detail1 == 1:
-                heard.append(event.source.get_name())
-        except GLib.Error:
-            pass
-
-    listener = Atspi.EventListener.new(on_event)
-    listener.register("object:state-changed:showing")
+    heard, listener = listen(
+        "object:state-changed:showing",
+        lambda event: event.source.get_name()
+        if event.source.get_role() == Atspi.Role.NOTIFICATION and event.detail1 == 1 else None)
     process, app = start(copy)
     try:
         def tool(name):
@@ -389,17 +400,10 @@ def check_announce(program):
 
 
 def check_focus(program):
-    focused = []
-
-    def on_event(event):
-        try:
-            if event.detail1 == 1:
-                focused.append((event.source.get_role(), event.source.get_name()))
-        except GLib.Error:
-            pass
-
-    listener = Atspi.EventListener.new(on_event)
-    listener.register("object:state-changed:focused")
+    focused, listener = listen(
+        "object:state-changed:focused",
+        lambda event: (event.source.get_role(), event.source.get_name())
+        if event.detail1 == 1 else None)
     process, app = start(program)
     try:
         press(find(app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
