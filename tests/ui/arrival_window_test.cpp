@@ -6,18 +6,25 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/decimal.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/Arrival/arrival_window.h"
 #include "ui/Arrival/stretch_picture.h"
 #include "ui/common/spin_button.h"
+#include "ui/common/widget_parts.h"
 
 namespace vantrosel::main_window_testing {
 namespace {
@@ -289,6 +296,56 @@ TEST_F(ArrivalPicture, KeepsEveryMarkInsideForNegativeTimesNieAndHugeStretches) 
   EXPECT_EQ(Description(&picture),
             "Suchstrecke km 710,0 bis 713,7, erwartet km 710,9, Ziel km 726,4");
   EXPECT_EQ(Arrivals()[0], "11:40 (noch 2:35)");
+}
+
+// No mark hides another: the search stretch shows beside the expected position's line when
+// it is one point, the start's name keeps clear of the arrow head and of the flag's pole, and
+// tick numbers of any length keep apart.
+TEST_F(ArrivalPicture, NoMarkHidesAnother) {
+  Open();
+  StretchPicture& picture = *Picture();
+  const int band = (picture.BandTop() + picture.BandBottom()) / 2;
+  const QFontMetrics metrics(SystemFont(false));
+  auto at = [&](std::int64_t tenths) { return static_cast<int>(std::lround(picture.XOf(tenths))); };
+  // The columns of the start's name: its dark pixels above the arrow heads, the pole's own two
+  // columns left out.
+  auto nameColumns = [&](int pole) {
+    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    picture.render(&image);
+    std::pair<int, int> columns{image.width(), -1};
+    for (int y = picture.BandTop() - 8 - metrics.ascent() + 2; y < picture.BandTop() - 10; ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (x == pole - 1 || x == pole || image.pixelColor(x, y).lightness() > 128) continue;
+        columns = {std::min(columns.first, x), std::max(columns.second, x)};
+      }
+    }
+    return columns;
+  };
+
+  picture.SetScene({7164, 7164, 7164, 7164, 7300});  // no flow: the stretch is one point
+  for (const int side : {-3, 3}) {
+    EXPECT_EQ(ColourAt(picture, 1.0, at(7164) + side, band), QColor(255, 170, 60)) << side;
+  }
+  // The arrow head stands on the start itself.
+  const auto [nameFrom, nameTo] = nameColumns(at(7300));
+  ASSERT_LE(nameFrom, nameTo);
+  EXPECT_TRUE(nameTo < at(7164) - 7 || nameFrom > at(7164) + 8) << nameFrom << "-" << nameTo;
+
+  for (const std::int64_t target : {7163, 7160, 7155, 7150}) {  // just upstream of the start
+    SCOPED_TRACE(target);
+    picture.SetScene({7164, 7224, 7194, 7234, target});
+    const int pole = at(target);
+    const auto [from, to] = nameColumns(pole);
+    ASSERT_LE(from, to);
+    EXPECT_FALSE(from < pole && pole <= to) << from << "-" << to << " pole " << pole;
+  }
+
+  // The far ends of the range: numbers of sixteen digits.
+  picture.SetScene({0, 0, 0, std::int64_t{1} << 56, 2147483647});
+  const double gap = picture.TickStep() * (picture.XOf(1000) - picture.XOf(0)) / 1000;
+  const QString widest = QString::fromStdString(FormatTenths(std::int64_t{1} << 56));
+  EXPECT_GT(gap, metrics.horizontalAdvance(widest) + 4);
 }
 
 TEST_F(ArrivalTest, TheToolPictureComesForEachPixelDensity) {

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/decimal.h"
 #include "ui/common/widget_parts.h"
@@ -17,8 +18,10 @@ namespace {
 constexpr int kSidePadding = 28;
 constexpr int kBandTop = 40;
 constexpr int kBandHeight = 30;
-// Tick numbers need about this much room each, "7200,0" included.
+// Tick numbers need at least this much room each, "7200,0" included; longer ones their width
+// and a space.
 constexpr double kLeastTickGap = 56;
+constexpr int kTickNumberSpace = 12;
 
 constexpr QColor kRiver{190, 220, 245};
 constexpr QColor kSearch{255, 170, 60};
@@ -104,8 +107,14 @@ void StretchPicture::Frame() {
   // The first step of 1, 2, 5 times a power of ten (in km) whose ticks leave room for the
   // numbers; the steps past 100 km keep a huge stretch from drawing thousands of ticks.
   const double perTenth = std::max(1, width() - 2 * kSidePadding) / (last_ - first_);
+  const double widest = std::max(std::abs(first_), std::abs(last_));
+  const double gap =
+      std::max(kLeastTickGap,
+               static_cast<double>(
+                   QFontMetrics(SystemFont(false)).horizontalAdvance(Km(std::llround(widest))) +
+                   kTickNumberSpace));
   std::int64_t step = 10;
-  for (int i = 0; step * perTenth < kLeastTickGap && step < std::int64_t{1} << 60; ++i) {
+  for (int i = 0; step * perTenth < gap && step < std::int64_t{1} << 60; ++i) {
     step = step / (i % 3 == 1 ? 2 : 1) * (i % 3 == 1 ? 5 : 2);
   }
   tickStep_ = step;
@@ -120,12 +129,14 @@ void StretchPicture::paintEvent(QPaintEvent*) {
     return static_cast<int>(std::lround(std::clamp(XOf(tenths), -1e6, 1e6)));
   };
 
-  // Where to search: at least a few pixels wide, so that a stretch of one point still shows.
+  // Where to search: wide enough to show on both sides of the expected position's 3-pixel
+  // line, so that a stretch of one point still shows.
   int lower = std::min(x(scene_.lower), x(scene_.upper));
   int upper = std::max(x(scene_.lower), x(scene_.upper));
-  if (upper - lower < 2) {
-    --lower;
-    ++upper;
+  if (upper - lower < 8) {
+    const int middle = (lower + upper) / 2;
+    lower = middle - 4;
+    upper = middle + 4;
   }
   painter.fillRect(QRect(QPoint(lower, kBandTop), QPoint(upper, bandBottom)), kSearch);
 
@@ -145,14 +156,24 @@ void StretchPicture::paintEvent(QPaintEvent*) {
   }
 
   // The start place: a dark line across the band, named above it on the side away from the
-  // expected position's arrow head.
+  // expected position's arrow head, moved on past the arrow head and the flag's pole.
   const int start = x(scene_.start);
   const int expected = x(scene_.expected);
+  const int target = x(scene_.target);
   painter.fillRect(QRect(start - 1, kBandTop - 6, 2, kBandHeight + 12), Qt::black);
   painter.setPen(Qt::black);
   const QString startName = QStringLiteral("Start");
-  const int nameLeft =
-      expected >= start ? start - 4 - metrics.horizontalAdvance(startName) : start + 4;
+  const int nameWidth = metrics.horizontalAdvance(startName);
+  const std::pair<int, int> inTheWay[] = {{expected - 8, expected + 9}, {target - 3, target + 2}};
+  const bool leftward = expected >= start;
+  int nameLeft = leftward ? start - 4 - nameWidth : start + 4;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& [from, to] : inTheWay) {
+      if (nameLeft >= to || nameLeft + nameWidth <= from) continue;
+      nameLeft = leftward ? from - 2 - nameWidth : to + 2;
+    }
+  }
+  nameLeft = std::clamp(nameLeft, 0, std::max(0, width() - nameWidth));
   painter.drawText(QPoint(nameLeft, kBandTop - 8), startName);
 
   // The expected position: a red line across the band under a red arrow head.
@@ -166,7 +187,6 @@ void StretchPicture::paintEvent(QPaintEvent*) {
   painter.fillPath(head, kExpected);
 
   // The target: a flag on a pole that stands in the river.
-  const int target = x(scene_.target);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(QRect(target - 1, 4, 2, bandBottom - 3), Qt::black);
   painter.setRenderHint(QPainter::Antialiasing);
