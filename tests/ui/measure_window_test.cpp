@@ -331,6 +331,18 @@ TEST_F(MeasureWindowTest, EveryEditAnswersAScreenReadersTextQuestionsItself) {
   EXPECT_EQ(copies.value(), 13);
 }
 
+// A distance corrected while the float is on its way counts for that throw; the rows before
+// keep theirs.
+TEST_F(MeasureWindowTest, AThrowCountsTheDistanceInForceAtStopp) {
+  Open();
+  Throw(36'000);  // 50 m in 36 s: 5,0 km/h
+  QTest::keyClick(Watch(), Qt::Key_Space);
+  stopwatch.now += 36'000;
+  SetDistance("100");
+  QTest::keyClick(Watch(), Qt::Key_Space);
+  EXPECT_EQ(Rows(), (Texts{"Wurf 1: 36,0 s, 5,0 km/h", "Wurf 2: 36,0 s, 10,0 km/h"}));
+}
+
 TEST_F(MeasureWindowTest, AThrowOfNoMeasurableTimeAddsNoRow) {
   Open();
   Throw(0);
