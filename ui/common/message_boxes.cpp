@@ -35,6 +35,10 @@ void ShowWithOk(QMessageBox::Icon icon, const QString& text) {
   box.exec();
 }
 
-QString MessageBoxTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+QString MessageBoxTitle() {
+  // Qt finds no file path where the folder's name is not UTF-8; the name run is the same file's.
+  const QString path = QCoreApplication::applicationFilePath();
+  return QFileInfo(path.isEmpty() ? QCoreApplication::arguments().value(0) : path).fileName();
+}
 
 }  // namespace vantrosel

@@ -6,19 +6,22 @@
 #endif
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <chrono>
 #include <string>
 
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#endif
 #ifdef VANTROSEL_PRINTING_MODULE_DIR
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -53,6 +56,40 @@ void GiveApplicationIcon() {
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
 }
 
+#ifndef _WIN32
+// The names below are the system's bytes, kept as they are: Qt decodes a name that is not
+// UTF-8 (a Latin-1 "ä" from an unpacked Windows archive) lossily, and the profile file and
+// the printing module beside such a name would not be found.
+
+// The executable, as the system names it.
+std::filesystem::path ExecutableFile() {
+  std::string path(256, '\0');
+  for (;;) {
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length < 0) return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    if (static_cast<std::size_t>(length) < path.size()) {
+      path.resize(static_cast<std::size_t>(length));
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::filesystem::path HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
+  if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
+    return user->pw_dir;
+  return "/";
+}
+
+// An XDG base directory as the XDG rules have it: a value that is not an absolute path counts
+// as unset, so that the folder a program is started from never decides where profiles live.
+std::filesystem::path XdgDirectory(const char* variable, const char* underHome) {
+  if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') return value;
+  return HomeDirectory() / underHome;
+}
+#endif
+
 #ifdef VANTROSEL_PRINTING_MODULE_DIR
 // Whether every part of the file that the loader maps lies inside it: a module cut short (a
 // copy that ran out of room) would otherwise end the program with SIGBUS inside dlopen.
@@ -83,11 +120,10 @@ bool HoldsItsSegments(const std::string& path) {
 
 // The module's entry, loaded from exactly this file: QLibrary would also try other names
 // beside it ("lib" before the name, a subfolder per processor).
-NewPrintingFunction LoadPrintingEntry(const QString& path) {
-  const QByteArray file = QFile::encodeName(path);
-  if (!HoldsItsSegments(file.toStdString())) return nullptr;
+NewPrintingFunction LoadPrintingEntry(const std::filesystem::path& file) {
+  if (!HoldsItsSegments(file.string())) return nullptr;
   // All symbols now: a module missing one fails here, not in the middle of a print.
-  void* module = ::dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+  void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) return nullptr;
   auto entry = reinterpret_cast<NewPrintingFunction>(::dlsym(module, kPrintingEntry));
   if (entry == nullptr) ::dlclose(module);
@@ -128,17 +164,16 @@ Printing* SystemPrinting::Loaded(QString* whyNot) {
 #ifdef VANTROSEL_PRINTING_MODULE_DIR
   // Only ever the module at the place the build or the install put it, found from the
   // executable's own directory: never a name the library search or the environment resolves.
-  const QString directory = moduleDirectory_.empty()
-                                ? QCoreApplication::applicationDirPath() + u'/' +
-                                      QStringLiteral(VANTROSEL_PRINTING_MODULE_DIR)
-                                : QString::fromStdString(moduleDirectory_.string());
-  const QString file =
-      QDir::cleanPath(directory + u'/' + QStringLiteral(VANTROSEL_PRINTING_MODULE_FILE));
+  const std::filesystem::path directory =
+      moduleDirectory_.empty() ? ExecutableFile().parent_path() / VANTROSEL_PRINTING_MODULE_DIR
+                               : moduleDirectory_;
+  const std::filesystem::path file =
+      (directory / VANTROSEL_PRINTING_MODULE_FILE).lexically_normal();
   const NewPrintingFunction entry = LoadPrintingEntry(file);
   if (entry == nullptr) {
     if (whyNot != nullptr) {
       *whyNot = QStringLiteral("Der Programmteil zum Drucken lässt sich nicht laden: ") +
-                QDir::toNativeSeparators(file);
+                QFile::decodeName(QByteArray::fromStdString(file.string()));
     }
     return nullptr;
   }
@@ -202,18 +237,15 @@ std::filesystem::path SystemPlaces::BesideDirectory() const {
   return ProfileDirectory(ExecutablePath().parent_path(), userData);
 }
 #else
-std::filesystem::path SystemPlaces::ExecutablePath() const {
-  return QCoreApplication::applicationFilePath().toStdString();
-}
+std::filesystem::path SystemPlaces::ExecutablePath() const { return ExecutableFile(); }
 
 std::filesystem::path SystemPlaces::WindowsDirectory() const {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+  return XdgDirectory("XDG_CONFIG_HOME", ".config");
 }
 
 std::filesystem::path SystemPlaces::BesideDirectory() const {
-  return ProfileDirectory(
-      QCoreApplication::applicationDirPath().toStdString(),
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  return ProfileDirectory(ExecutableFile().parent_path(),
+                          XdgDirectory("XDG_DATA_HOME", ".local/share") / "Vantrosel");
 }
 #endif
 
