@@ -10,6 +10,8 @@ namespace vantrosel {
 
 // Exit status for a command line the program does not understand (as getopt programs do).
 inline constexpr int kUsageExitCode = 2;
+// The help or the version could not be written (a full disk, a closed output).
+inline constexpr int kOutputFailedExitCode = 1;
 
 enum class CommandLineAction { kRun, kShowVersion, kShowHelp, kRefuse };
 

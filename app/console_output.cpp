@@ -27,23 +27,24 @@ HANDLE UserHandle(OutputStream stream) {
   return console == INVALID_HANDLE_VALUE ? nullptr : console;
 }
 
-void WriteAll(HANDLE handle, const QByteArray& bytes) {
+bool WriteAll(HANDLE handle, const QByteArray& bytes) {
   const char* data = bytes.constData();
   qsizetype left = bytes.size();
   while (left > 0) {
     DWORD written = 0;
     if (!::WriteFile(handle, data, static_cast<DWORD>(left), &written, nullptr) || written == 0)
-      return;
+      return false;
     data += written;
     left -= written;
   }
+  return true;
 }
 
 }  // namespace
 
-void WriteToUser(OutputStream stream, const QString& text) {
+bool WriteToUser(OutputStream stream, const QString& text) {
   HANDLE handle = UserHandle(stream);
-  if (handle == nullptr) return;
+  if (handle == nullptr) return true;
   DWORD mode = 0;
   if (::GetConsoleMode(handle, &mode)) {
     // A console shows UTF-16 as it is, whatever its code page.
@@ -51,22 +52,22 @@ void WriteToUser(OutputStream stream, const QString& text) {
     DWORD left = static_cast<DWORD>(text.size());
     while (left > 0) {
       DWORD written = 0;
-      if (!::WriteConsoleW(handle, wide, left, &written, nullptr) || written == 0) break;
+      if (!::WriteConsoleW(handle, wide, left, &written, nullptr) || written == 0) return false;
       wide += written;
       left -= written;
     }
-  } else {
-    // A file or pipe gets UTF-8 with Windows' line ends.
-    QString lines = text;
-    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    WriteAll(handle, lines.toUtf8());
+    return true;
   }
+  // A file or pipe gets UTF-8 with Windows' line ends.
+  QString lines = text;
+  lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return WriteAll(handle, lines.toUtf8());
 }
 #else
-void WriteToUser(OutputStream stream, const QString& text) {
+bool WriteToUser(OutputStream stream, const QString& text) {
   std::FILE* file = stream == OutputStream::kOutput ? stdout : stderr;
-  std::fputs(text.toLocal8Bit().constData(), file);
-  std::fflush(file);
+  const bool written = std::fputs(text.toLocal8Bit().constData(), file) >= 0;
+  return std::fflush(file) == 0 && written && std::ferror(file) == 0;
 }
 #endif
 

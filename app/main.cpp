@@ -26,7 +26,13 @@ int main(int argc, char** argv) {
   switch (commandLine.action) {
     case vantrosel::CommandLineAction::kShowVersion:
     case vantrosel::CommandLineAction::kShowHelp:
-      vantrosel::WriteToUser(vantrosel::OutputStream::kOutput, commandLine.text);
+      // Nothing printed is no success: a script reading the version must not read nothing.
+      if (!vantrosel::WriteToUser(vantrosel::OutputStream::kOutput, commandLine.text)) {
+        vantrosel::WriteToUser(
+            vantrosel::OutputStream::kError,
+            QStringLiteral("vantrosel: Die Ausgabe ließ sich nicht schreiben.\n"));
+        return vantrosel::kOutputFailedExitCode;
+      }
       return 0;
     case vantrosel::CommandLineAction::kRefuse:
       vantrosel::WriteToUser(vantrosel::OutputStream::kError, commandLine.text);

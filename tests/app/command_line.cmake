@@ -36,6 +36,19 @@ string(CONCAT help_re ${help_re})
 run(0 "${help_re}" - --help)
 run(0 "${help_re}" - -h)
 
+# An answer that cannot be written is no answer: a full disk, a closed output.
+if(EXISTS /dev/full)
+  foreach(where ">/dev/full" ">&-")
+    foreach(option --version --help)
+      execute_process(COMMAND sh -c "exec \"$0\" $1 ${where}" "${EXE}" ${option}
+                      TIMEOUT ${run_timeout} RESULT_VARIABLE status ERROR_VARIABLE said)
+      if(NOT status EQUAL 1 OR NOT said MATCHES "Die Ausgabe ließ sich nicht schreiben")
+        string(APPEND failures "\n${option} ${where}: status ${status}, said \"${said}\"")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 set(hint "\n„vantrosel --help“ zeigt die Optionen\\.\n$")
 run(2 - "^vantrosel: unbekannte Option „--bogus“${hint}" --bogus)
 run(2 - "^vantrosel: unbekannte Option „-x“${hint}" -x)
