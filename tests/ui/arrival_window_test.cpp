@@ -307,8 +307,8 @@ TEST_F(ArrivalPicture, NoMarkHidesAnother) {
   const int band = (picture.BandTop() + picture.BandBottom()) / 2;
   const QFontMetrics metrics(SystemFont(false));
   auto at = [&](std::int64_t tenths) { return static_cast<int>(std::lround(picture.XOf(tenths))); };
-  // The columns of the start's name: its dark pixels above the arrow heads, the pole's own two
-  // columns left out.
+  // The columns of the start's name: its dark grey pixels above the arrow heads (the flag is
+  // green), the pole's own two columns left out.
   auto nameColumns = [&](int pole) {
     QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -316,7 +316,9 @@ TEST_F(ArrivalPicture, NoMarkHidesAnother) {
     std::pair<int, int> columns{image.width(), -1};
     for (int y = picture.BandTop() - 8 - metrics.ascent() + 2; y < picture.BandTop() - 10; ++y) {
       for (int x = 0; x < image.width(); ++x) {
-        if (x == pole - 1 || x == pole || image.pixelColor(x, y).lightness() > 128) continue;
+        const QColor colour = image.pixelColor(x, y);
+        if (x == pole - 1 || x == pole || colour.lightness() > 128 || colour.saturation() > 60)
+          continue;
         columns = {std::min(columns.first, x), std::max(columns.second, x)};
       }
     }
