@@ -165,14 +165,20 @@ void StretchPicture::paintEvent(QPaintEvent*) {
   const QString startName = QStringLiteral("Start");
   const int nameWidth = metrics.horizontalAdvance(startName);
   const std::pair<int, int> inTheWay[] = {{expected - 8, expected + 9}, {target - 3, target + 2}};
-  const bool leftward = expected >= start;
-  int nameLeft = leftward ? start - 4 - nameWidth : start + 4;
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const auto& [from, to] : inTheWay) {
-      if (nameLeft >= to || nameLeft + nameWidth <= from) continue;
-      nameLeft = leftward ? from - 2 - nameWidth : to + 2;
+  const auto place = [&](bool leftward) {
+    int left = leftward ? start - 4 - nameWidth : start + 4;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const auto& [from, to] : inTheWay) {
+        if (left >= to || left + nameWidth <= from) continue;
+        left = leftward ? from - 2 - nameWidth : to + 2;
+      }
     }
-  }
+    return left;
+  };
+  const auto fits = [&](int left) { return left >= 0 && left + nameWidth <= width(); };
+  const bool leftward = expected >= start;
+  int nameLeft = place(leftward);
+  if (!fits(nameLeft) && fits(place(!leftward))) nameLeft = place(!leftward);
   nameLeft = std::clamp(nameLeft, 0, std::max(0, width() - nameWidth));
   painter.drawText(QPoint(nameLeft, kBandTop - 8), startName);
 
