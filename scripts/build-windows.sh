@@ -361,6 +361,33 @@ old_file_kept
 [ -e "$installed/vantrosel.INI" ] && fail "The installed program wrote beside itself"
 echo "The installed program listed the old file's profiles and saved into %APPDATA%\\Vantrosel"
 
+# Without the roaming folder the installed program makes it again, and writes nothing beside
+# itself: Program Files is no place for a user's profiles.
+mv "$roaming" "$roaming.away"
+start_program 'C:\Program Files\Vantrosel\vantrosel.exe'
+stop_program
+[ -e "$installed/vantrosel.INI" ] && fail "Without %APPDATA% the program wrote beside itself"
+[ -f "$roaming/Vantrosel/vantrosel.INI" ] || fail "Without %APPDATA% the program made no profile file there"
+rm -rf "$roaming"
+mv "$roaming.away" "$roaming"
+echo "Without its roaming folder the installed program made it again and kept its profiles there"
+
+# A running program: the setup over it and the uninstall refuse, and change nothing.
+start_program 'C:\Program Files\Vantrosel\vantrosel.exe'
+touch -d 2020-01-01 "$installed/vantrosel.exe"
+status=0
+wine_run 'C:\vantrosel-setup.exe' /S </dev/null >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "The setup over the running program ended with $status, not 2"
+[ "$(date -r "$installed/vantrosel.exe" +%Y)" = 2020 ] || fail "The setup wrote over the running program"
+wine_run 'C:\Program Files\Vantrosel\uninstall.exe' /S >/dev/null 2>&1 </dev/null || true
+# The uninstaller runs on from a copy of itself; give it time to remove what it would.
+sleep 8
+[ -f "$installed/vantrosel.exe" ] && [ -f "$installed/uninstall.exe" ] &&
+  [ -d "$installed/platforms" ] && wine_run reg query "$uninstall_key" >/dev/null 2>&1 ||
+  fail "The uninstall removed parts of the running program"
+stop_program
+echo "The setup and the uninstall left the running program as it was"
+
 # The native look at 200 %: the main window and the profile dialog.
 set_dpi 192
 scale=2

@@ -43,8 +43,33 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "The ${PRODUCT} developers"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "German"
 
+; A running copy holds its program file: the setup could not write over it and would leave an
+; old program among new files, and the uninstall would leave it without an uninstall entry,
+; both reporting success. So each waits until the program is closed, or gives up (with /S at
+; once), with exit code 2.
+!macro CLOSED_PROGRAM UN
+Function ${UN}ClosedProgram
+  IfFileExists "$INSTDIR\vantrosel.exe" 0 closed
+  again:
+    ClearErrors
+    FileOpen $0 "$INSTDIR\vantrosel.exe" a
+    IfErrors 0 open
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "Vantrosel läuft noch. Bitte schließen Sie das Programm und wählen Sie dann „Wiederholen“." \
+        /SD IDCANCEL IDRETRY again
+    SetErrorLevel 2
+    Quit
+  open:
+    FileClose $0
+  closed:
+FunctionEnd
+!macroend
+!insertmacro CLOSED_PROGRAM ""
+!insertmacro CLOSED_PROGRAM "un."
+
 Section "Vantrosel" SecProgram
   SectionIn RO
+  Call ClosedProgram
   SetOutPath "$INSTDIR"
   !include "${FILES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -89,6 +114,7 @@ FunctionEnd
 ; The program's own files only: the profile file lies in each user's %APPDATA%\Vantrosel and
 ; stays, as does anything else a user put into the folder.
 Section "Uninstall"
+  Call un.ClosedProgram
   !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

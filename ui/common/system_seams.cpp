@@ -230,7 +230,10 @@ std::filesystem::path SystemPlaces::WindowsDirectory() const {
 std::filesystem::path SystemPlaces::BesideDirectory() const {
   std::filesystem::path userData;
   wchar_t* roaming = nullptr;
-  if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming) == S_OK) {
+  // Also where the folder is missing (removed, or on a drive not there): the profile folder is
+  // made below it, or saving says it cannot be; never the program's own folder instead.
+  if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &roaming) ==
+      S_OK) {
     userData = std::filesystem::path(roaming) / L"Vantrosel";
   }
   ::CoTaskMemFree(roaming);
