@@ -195,7 +195,7 @@ void MeasureWindow::StopwatchPress() {
   const std::optional<std::int64_t> speed = ThrowSpeedTenths(metres_, milliseconds);
   if (!speed) {
     emptyThrow_ = true;
-    ShowThrows(rows_->currentRow());
+    ShowNote();
     return;
   }
   throws_.push_back(Throw{++throwsCounted_, milliseconds, *speed});
@@ -246,11 +246,12 @@ void MeasureWindow::ShowThrows(int current) {
   show(fastest_, "Schnellste", summary ? std::optional(summary->Fastest) : std::nullopt);
   // With the last row gone, the focus goes back to the stopwatch rather than on to
   // whatever follows the disabled button.
-  for (QPushButton* button : {takeOver_, remove_}) {
-    const bool enabled = button == takeOver_ ? summary.has_value() : rows_->currentRow() >= 0;
+  const auto enable = [this](QPushButton* button, bool enabled) {
     if (!enabled && button->hasFocus()) stopwatch_->setFocus(Qt::OtherFocusReason);
     button->setEnabled(enabled);
-  }
+  };
+  enable(takeOver_, summary.has_value());
+  enable(remove_, rows_->currentRow() >= 0);
 
   ShowNote();
 }

@@ -93,7 +93,7 @@ std::filesystem::path XdgDirectory(const char* variable, const char* underHome) 
 #ifdef VANTROSEL_PRINTING_MODULE_DIR
 // Whether every part of the file that the loader maps lies inside it: a module cut short (a
 // copy that ran out of room) would otherwise end the program with SIGBUS inside dlopen.
-bool HoldsItsSegments(const std::string& path) {
+bool HoldsItsSegments(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
@@ -121,7 +121,7 @@ bool HoldsItsSegments(const std::string& path) {
 // The module's entry, loaded from exactly this file: QLibrary would also try other names
 // beside it ("lib" before the name, a subfolder per processor).
 NewPrintingFunction LoadPrintingEntry(const std::filesystem::path& file) {
-  if (!HoldsItsSegments(file.string())) return nullptr;
+  if (!HoldsItsSegments(file)) return nullptr;
   // All symbols now: a module missing one fails here, not in the middle of a print.
   void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) return nullptr;
