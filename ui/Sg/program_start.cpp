@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -20,28 +21,45 @@ namespace {
 // Qt's own title bar on Wayland offers to maximize every window, also one of a fixed size; the
 // compositor then wants a buffer of the screen's size that such a window never draws, and ends
 // the program with a protocol error. The request is taken back before the compositor answers.
+// Qt 6.8 sends the take-back only once the compositor has answered, and weston ignores one that
+// comes before the window has drawn the maximized frame, so a window drawn larger than its
+// fixed size takes it back once more after that frame.
 class FixedSizeKeeper final : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || !widget->isWindow() ||
-        widget->minimumSize() != widget->maximumSize()) {
+    if (event->type() == QEvent::Paint) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr && widget->isWindow() && KeepsItsSize(widget) &&
+          widget->size() != widget->minimumSize()) {
+        QWindow* window = widget->windowHandle();
+        // Posted, so that it goes out after this paint's frame has been committed.
+        QTimer::singleShot(0, window, [window] { TakeBackLargeStates(window); });
+      }
       return false;
     }
+    if (event->type() != QEvent::Show) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !widget->isWindow() || !KeepsItsSize(widget)) return false;
     QWindow* window = widget->windowHandle();
     if (window == nullptr || window->property("vantroselKeepsSize").toBool()) return false;
     window->setProperty("vantroselKeepsSize", true);
     connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState state) {
       if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
-        window->setWindowStates(window->windowStates() &
-                                ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        TakeBackLargeStates(window);
       }
     });
     return false;
+  }
+
+ private:
+  static bool KeepsItsSize(const QWidget* widget) {
+    return widget->minimumSize() == widget->maximumSize();
+  }
+  static void TakeBackLargeStates(QWindow* window) {
+    window->setWindowStates(window->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
   }
 };
 
