@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian package into a minimal Debian 12 root (debootstrap --variant=minbase)
-# with nothing but what the package declares, starts it there under Xvfb and takes a picture
+# Installs the Debian package into a minimal root of this machine's own Debian release
+# (debootstrap --variant=minbase; bookworm on Debian 12, trixie on Debian 13: the package is
+# built against this machine's libraries) with nothing but what the package declares, starts it there under Xvfb and takes a picture
 # of the screen, to check by eye that every text is drawn in a proportional face and nothing
 # is clipped. Needs root, debootstrap, xvfb and imagemagick; not part of CI (it downloads a
 # Debian base system).
 # Usage: scripts/minimal-install-check.sh [output PNG] [build directory] [root directory]
-# The mirror is the one this machine's apt sources use for bookworm.
+# The mirror is the one this machine's apt sources use for its release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots/minimal-install.png}
@@ -18,15 +19,26 @@ for tool in debootstrap Xvfb import xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool missing" >&2; exit 1; }
 done
 
-# The first bookworm URI of the deb822 sources, else of a one-line "deb" source.
-mirror=$(awk 'tolower($1) == "uris:" { uri = $2 }
-              tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == "bookworm") { print uri; exit } }' \
-           /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-if [ -z "$mirror" ]; then
-  mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-             awk '$1 == "deb" && $0 ~ / bookworm / { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }')
+suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$suite" ] || { echo "this machine's release has no code name in /etc/os-release" >&2; exit 1; }
+
+# The first URI for the release in the deb822 sources, else in a one-line "deb" source; either
+# kind of file may be missing.
+shopt -s nullglob
+deb822=(/etc/apt/sources.list.d/*.sources)
+one_line=(/etc/apt/sources.list.d/*.list)
+[ -f /etc/apt/sources.list ] && one_line=(/etc/apt/sources.list "${one_line[@]}")
+mirror=""
+if [ ${#deb822[@]} -gt 0 ]; then
+  mirror=$(awk -v suite="$suite" 'tolower($1) == "uris:" { uri = $2 }
+             tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == suite) { print uri; exit } }' \
+             "${deb822[@]}")
 fi
-[ -n "$mirror" ] || { echo "no bookworm mirror in the apt sources" >&2; exit 1; }
+if [ -z "$mirror" ] && [ ${#one_line[@]} -gt 0 ]; then
+  mirror=$(awk -v suite="$suite" '$1 == "deb" && $0 ~ (" " suite " ") {
+             for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' "${one_line[@]}")
+fi
+[ -n "$mirror" ] || { echo "no $suite mirror in the apt sources" >&2; exit 1; }
 
 # The package of the build tree.
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default
@@ -35,8 +47,11 @@ cmake --build "$build"
 deb=$(ls "$build"/vantrosel_*.deb | head -n 1)
 
 if [ ! -x "$root/usr/bin/apt-get" ]; then
-  debootstrap --variant=minbase bookworm "$root" "$mirror"
+  debootstrap --variant=minbase "$suite" "$root" "$mirror"
 fi
+root_suite=$(. "$root/etc/os-release" && echo "${VERSION_CODENAME:-}")
+[ "$root_suite" = "$suite" ] ||
+  { echo "$root holds ${root_suite:-another release}, not $suite: name another root directory" >&2; exit 1; }
 
 mounted=()
 cleanup() {
