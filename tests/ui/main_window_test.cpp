@@ -15,9 +15,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "tests/ui/main_window_fixture.h"
+#include "ui/Sg/program_start.h"
 #include "ui/common/spin_button.h"
 
 namespace vantrosel::main_window_testing {
@@ -748,6 +751,42 @@ TEST_F(MainWindowTest, AWindowCloseRequestClosesLikeTheDoorButton) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(state.OffsetWerte, nullptr);
   EXPECT_EQ(state.MinWerte, nullptr);
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21; 4.5 is its least for ordinary text.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double lighter = std::max(luminance(a), luminance(b));
+  const double darker = std::min(luminance(a), luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(MainWindowTest, UnderADarkColourSchemeEveryTextStillStandsOutFromItsGround) {
+  // Breeze Dark's colours, as a Plasma desktop hands them to Qt.
+  const QColor text(252, 252, 252);
+  QPalette dark(text, QColor(49, 54, 59), QColor(70, 76, 82), QColor(20, 22, 24),
+                QColor(40, 44, 48), text, Qt::white, QColor(27, 30, 32), QColor(42, 46, 50));
+  QApplication::setPalette(dark);
+  SetUpApplication(*qApp);
+  Start(true);
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(form.get()) || label->text().isEmpty()) continue;
+    const QPalette& colours = label->palette();
+    EXPECT_GE(Contrast(colours.color(label->foregroundRole()), colours.color(QPalette::Window)),
+              4.5)
+        << label->objectName().toStdString();
+  }
+  for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+    if (!edit->isEnabled()) continue;  // greyed on purpose
+    const QPalette& colours = edit->palette();
+    EXPECT_GE(Contrast(colours.color(QPalette::Text), colours.color(QPalette::Base)), 4.5)
+        << edit->objectName().toStdString();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPalette>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -63,6 +65,19 @@ class FixedSizeKeeper final : public QObject {
   }
 };
 
+// The layouts' colours are the design's, made for a light window: black field texts, maroon
+// values, blue titles. Under a dark colour scheme they would stand dark on dark, so such a
+// scheme gives way to the style's own light palette.
+void KeepALightWindow() {
+  const QPalette palette = QApplication::palette();
+  const auto dark = [&palette](QPalette::ColorRole role) {
+    return palette.color(QPalette::Active, role).lightness() < 128;
+  };
+  if (dark(QPalette::Window) || dark(QPalette::Base) || dark(QPalette::Button)) {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  }
+}
+
 }  // namespace
 
 void SetUpApplication(QApplication& app) {
@@ -77,6 +92,7 @@ void SetUpApplication(QApplication& app) {
   // tooltips, an edit's first layout) takes the window font "System", so start-up loads no
   // face at the platform's default size next to the layout's own.
   QApplication::setFont(SystemFont(false));
+  KeepALightWindow();
   if (QApplication::platformName() == QLatin1String("wayland")) {
     app.installEventFilter(new FixedSizeKeeper(&app));
   }
