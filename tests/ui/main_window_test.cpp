@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #ifdef VANTROSEL_HAVE_SVG
+#include <QScreen>
 #include <QSvgRenderer>
 #endif
 #include <QTest>
@@ -366,6 +368,10 @@ TEST_F(MainWindowTest, TheToolButtonsDrawTheirPicturesAtTheScreensPixelDensity) 
   GTEST_SKIP() << "the pictures are compared with their SVGs, and this build has no SVG module";
 #endif
   Start(true);
+  // A screen too small for the window puts it into its corner: the pointer, resting there,
+  // would raise the first button.
+  QCursor::setPos(form->screen(), form->screen()->geometry().bottomRight());
+  QApplication::processEvents();
   const double ratio = form->devicePixelRatioF();
   const int pixels = qRound(16 * ratio);
   for (const auto& [button, picture] : kToolPictures) {
@@ -751,6 +757,16 @@ TEST_F(MainWindowTest, AWindowCloseRequestClosesLikeTheDoorButton) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(state.OffsetWerte, nullptr);
   EXPECT_EQ(state.MinWerte, nullptr);
+}
+
+TEST_F(MainWindowTest, APlaceTheScreenCannotHoldGivesWayToOneOnIt) {
+  Start();
+  const QRect screen = form->screen()->availableGeometry();
+  form->move(screen.right() - 100, screen.bottom() - 50);
+  form->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(screen.contains(form->frameGeometry()))
+      << form->frameGeometry().x() << "," << form->frameGeometry().y();
 }
 
 // WCAG's contrast ratio of two colours, 1 to 21; 4.5 is its least for ordinary text.

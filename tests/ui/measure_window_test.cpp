@@ -452,6 +452,26 @@ TEST(BesidePlace, TakesTheFirstPlaceOnTheScreenThatHidesNoWindow) {
   }
 }
 
+// A designed place that a small or scaled screen cannot hold (the main window at 51, 95 on a
+// 1024 x 768 screen at 200 %, that is 512 x 384) moves onto it as little as needed.
+TEST(OnScreenPlace, MovesAFrameOntoTheScreenOnlyAsFarAsNeeded) {
+  const QRect screen(0, 0, 512, 384);
+  struct Case {
+    const char* what;
+    QRect frame;
+    QPoint place;
+  };
+  const Case cases[] = {
+      {"fits: stays", QRect(10, 20, 480, 330), QPoint(10, 20)},
+      {"too far right and down", QRect(51, 95, 480, 330), QPoint(32, 54)},
+      {"wider and taller than the screen: its corner", QRect(51, 95, 600, 400), QPoint(0, 0)},
+      {"left of and above the screen", QRect(-30, -5, 100, 100), QPoint(0, 0)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OnScreenPlace(c.frame, screen), c.place) << c.what;
+  EXPECT_EQ(OnScreenPlace(QRect(1500, 700, 480, 330), QRect(1024, 0, 800, 600)), QPoint(1344, 270))
+      << "a second screen right of the first";
+}
+
 TEST(MoveBeside, KeepsClearOfTheMainWindowAndOfTheProgramsOtherShownWindows) {
   QWidget main;
   main.setGeometry(0, 0, 100, 100);

@@ -143,7 +143,9 @@ void TForm3::reject() { done(kModalCancel); }
 
 void TForm3::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  KeepOnScreen(*this);
+  FormShow();
 }
 
 }  // namespace vantrosel

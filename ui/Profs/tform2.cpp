@@ -406,6 +406,7 @@ void TForm2::reject() { done(kModalCancel); }
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // restored from the task bar: not a new run
+  KeepOnScreen(*this);
   setResult(kModalCancel);
   FormShow();
 }

@@ -215,6 +215,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!event->spontaneous()) KeepOnScreen(*this);
   // Windows of the program without a parent (a message while none of its windows is active)
   // take the application's icon: the main window's, handed on once its own window exists.
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIcon());

@@ -141,6 +141,26 @@ std::optional<QPoint> BesidePlace(const QRect& mainFrame, QSize frame, const QRe
   return std::nullopt;
 }
 
+QPoint OnScreenPlace(const QRect& frame, const QRect& screen) {
+  QPoint place = frame.topLeft();
+  if (frame.right() > screen.right()) place.setX(screen.right() + 1 - frame.width());
+  if (frame.bottom() > screen.bottom()) place.setY(screen.bottom() + 1 - frame.height());
+  return {std::max(place.x(), screen.left()), std::max(place.y(), screen.top())};
+}
+
+void KeepOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  QRect frame = window.frameGeometry();
+  // Under X the frame is known only once the window manager has framed the window: until
+  // then, room for a usual title bar and border.
+  if (frame == window.geometry()) frame = frame.marginsAdded(QMargins(8, 32, 8, 8));
+  const QPoint place = OnScreenPlace(frame, screen->availableGeometry());
+  // The client's geometry, as move() means the frame's or the client's place by platform.
+  if (place != frame.topLeft())
+    window.setGeometry(window.geometry().translated(place - frame.topLeft()));
+}
+
 void MoveBeside(QWidget& window, const QWidget* mainWindow) {
   if (mainWindow == nullptr || mainWindow->screen() == nullptr) return;
   std::vector<QRect> taken;

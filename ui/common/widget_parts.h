@@ -56,6 +56,15 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place = QRect(
 std::optional<QPoint> BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
                                   std::span<const QRect> taken);
 
+// Where a window whose frame stands at `frame` goes so that the whole frame lies on `screen`:
+// where it is when it fits, else moved left and up as little as needed, and never above or
+// left of the screen's corner.
+QPoint OnScreenPlace(const QRect& frame, const QRect& screen);
+
+// At a window's first show: a designed place that a small or scaled screen cannot hold is moved
+// onto the screen, frame included (see OnScreenPlace).
+void KeepOnScreen(QWidget& window);
+
 // Moves a window that is not yet shown beside the main window, clear of the program's other
 // visible windows (see BesidePlace); where there is no such place, the platform places it.
 void MoveBeside(QWidget& window, const QWidget* mainWindow);
