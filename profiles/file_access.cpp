@@ -413,8 +413,8 @@ std::filesystem::path LockPathFor(const std::filesystem::path& target) {
     return lock;
   }
   // A name too long for the suffix: its start and its hash, as for the temporaries.
-  std::string shortened =
-      TemporaryStem<char>(name, nameMax - kLockSuffix.size() + kTemporarySuffixLength + 1);
+  std::string shortened = TemporaryStem<char>(
+      name, nameMax - kLockSuffix.size() + kTemporarySuffixLength + kTemporaryMark.size() + 1);
   shortened.erase(0, 1);
   shortened.pop_back();
   shortened += kLockSuffix;

@@ -16,12 +16,22 @@ namespace vantrosel {
 
 inline constexpr std::size_t kTemporarySuffixLength = 12;
 inline constexpr std::size_t kNameHashLength = 16;
+// Ends every temporary's name after its hex digits, so that no name a person gives a copy of the
+// file (".vantrosel.INI.202601021530", a time stamp of twelve digits) is taken for one.
+inline constexpr std::string_view kTemporaryMark = "~tmp";
 
 namespace temporary_names_detail {
 
 template <typename Char>
 constexpr Char kHexDigits[] = {'0', '1', '2', '3', '4', '5', '6', '7',
                                '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+
+template <typename Char>
+bool EndsWithMark(std::basic_string_view<Char> text) {
+  return text.size() >= kTemporaryMark.size() &&
+         std::equal(kTemporaryMark.begin(), kTemporaryMark.end(),
+                    text.end() - static_cast<std::ptrdiff_t>(kTemporaryMark.size()));
+}
 
 template <typename Char>
 bool IsHex(std::basic_string_view<Char> text) {
@@ -32,7 +42,8 @@ bool IsHex(std::basic_string_view<Char> text) {
 }  // namespace temporary_names_detail
 
 // The random end of a temporary's name: lowercase hex digits from the clock, the process and
-// the attempt, so that two writers, or two attempts of one, rarely pick the same name.
+// the attempt, so that two writers, or two attempts of one, rarely pick the same name, then
+// the mark.
 template <typename Char>
 std::basic_string<Char> TemporarySuffix(unsigned long long processId, unsigned attempt) {
   auto value =
@@ -43,6 +54,7 @@ std::basic_string<Char> TemporarySuffix(unsigned long long processId, unsigned a
   for (std::size_t i = 0; i < kTemporarySuffixLength; ++i, value >>= 4) {
     suffix += temporary_names_detail::kHexDigits<Char>[value & 0xF];
   }
+  suffix.append(kTemporaryMark.begin(), kTemporaryMark.end());
   return suffix;
 }
 
@@ -83,12 +95,13 @@ std::basic_string_view<Char> NameStart(std::basic_string_view<Char> name, std::s
 template <typename Char>
 std::basic_string<Char> TemporaryStem(std::basic_string_view<Char> name, std::size_t nameMax) {
   std::basic_string<Char> stem(1, Char('.'));
-  if (name.size() + 2 + kTemporarySuffixLength <= nameMax) {
+  constexpr std::size_t kEnd = kTemporarySuffixLength + kTemporaryMark.size();
+  if (name.size() + 2 + kEnd <= nameMax) {
     stem += name;
     stem += Char('.');
     return stem;
   }
-  constexpr std::size_t kFixed = 3 + kNameHashLength + kTemporarySuffixLength;
+  constexpr std::size_t kFixed = 3 + kNameHashLength + kEnd;
   stem += NameStart(name, nameMax > kFixed ? nameMax - kFixed : 0);
   stem += Char('~');
   stem += NameHash(name);
@@ -101,7 +114,12 @@ std::basic_string<Char> TemporaryStem(std::basic_string_view<Char> name, std::si
 template <typename Char, typename Same = std::equal_to<>>
 bool IsTemporaryOf(std::basic_string_view<Char> entry, std::basic_string_view<Char> name,
                    Same same = {}) {
-  if (entry.size() < 1 + kTemporarySuffixLength + 1 || entry.front() != Char('.')) return false;
+  constexpr std::size_t kEnd = kTemporarySuffixLength + kTemporaryMark.size();
+  if (entry.size() < 1 + kEnd + 1 || entry.front() != Char('.') ||
+      !temporary_names_detail::EndsWithMark(entry)) {
+    return false;
+  }
+  entry.remove_suffix(kTemporaryMark.size());
   if (!temporary_names_detail::IsHex(entry.substr(entry.size() - kTemporarySuffixLength))) {
     return false;
   }

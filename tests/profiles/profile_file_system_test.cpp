@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "profiles/profile_file.h"
+#include "profiles/temporary_names.h"
 #include "tests/profiles/temp_profile_dir.h"
 
 namespace vantrosel {
@@ -409,14 +410,22 @@ TEST(ProfileFileTemporaries, AWriteRemovesWhatKilledWritesOfTheSameFileLeft) {
       changed[changed.size() - fromEnd] = c;
       return changed;
     };
-    std::vector<std::string> lookalikes = {own.substr(1), own.substr(0, own.size() - 1),
-                                           changedAt(1, 'A'), changedAt(13, '-')};
+    // Without the mark, the name is also one a person gives a copy: ".v.INI.202601021530".
+    const std::size_t hexEnd = kTemporaryMark.size() + 1;
+    std::vector<std::string> lookalikes = {own.substr(1),
+                                           own.substr(0, own.size() - 1),
+                                           changedAt(1, 'A'),
+                                           changedAt(hexEnd, 'A'),
+                                           changedAt(hexEnd + 8, '-'),
+                                           own.substr(0, own.size() - kTemporaryMark.size())};
+    if (name == "v.INI") lookalikes.push_back(".v.INI.202601021530");
     // A long name's temporary holds the name's hash: one of another name begins the same.
     if (name.size() > 200)
       lookalikes.push_back(changedAt(20, own[own.size() - 20] == '0' ? '1' : '0'));
     if (own.size() < 255) lookalikes.push_back(own + "0");
     for (const std::string& lookalike : lookalikes) WriteFile(dir / lookalike, "x");
-    std::filesystem::create_directory(dir / changedAt(1, own.back() == '0' ? '1' : '0'));
+    std::filesystem::create_directory(
+        dir / changedAt(hexEnd, own[own.size() - hexEnd] == '0' ? '1' : '0'));
     const std::set<std::string> before = Names(dir.Path());
     ASSERT_TRUE(before.contains(own));
 

@@ -40,22 +40,28 @@ TYPED_TEST(TemporaryNames, AShortNamesTemporaryIsKnownAsItsOwnAndNoOtherFilesOrL
   const String stem = TemporaryStem<Char>(name, 255);
   EXPECT_EQ(stem, Text<Char>(".v.INI."));
   const String suffix = TemporarySuffix<Char>(4242, 0);
-  ASSERT_EQ(suffix.size(), kTemporarySuffixLength);
+  ASSERT_EQ(suffix.size(), kTemporarySuffixLength + kTemporaryMark.size());
+  EXPECT_TRUE(suffix.ends_with(Text<Char>(kTemporaryMark)));
   const String temporary = stem + suffix;
   EXPECT_TRUE(IsTemporaryOf<Char>(temporary, name));
   for (const char* other : {"v.IN", "v.INI.bak", "w.INI", "V.INI", ".v.INI"}) {
     EXPECT_FALSE(IsTemporaryOf<Char>(temporary, Text<Char>(other))) << other;
   }
   EXPECT_TRUE(IsTemporaryOf<Char>(temporary, Text<Char>("V.ini"), AnyCase{}));
-  // Names like the temporary's that no write gives: no leading dot, a suffix one digit short,
-  // an upper-case or a non-hex digit in it.
+  // Names like the temporary's that no write gives: no leading dot, a mark cut short, an
+  // upper-case or a non-hex digit, another separator, no mark at all (as in a copy a person
+  // named with a time stamp of twelve digits).
+  const std::size_t hexEnd = kTemporaryMark.size() + 1;
   const auto changedAt = [&](std::size_t fromEnd, char c) {
     String changed = temporary;
     changed[changed.size() - fromEnd] = Char(c);
     return changed;
   };
-  for (const String& lookalike : {temporary.substr(1), temporary.substr(0, temporary.size() - 1),
-                                  changedAt(1, 'A'), changedAt(5, 'g'), changedAt(13, '-')}) {
+  for (const String& lookalike :
+       {temporary.substr(1), temporary.substr(0, temporary.size() - 1), changedAt(hexEnd, 'A'),
+        changedAt(hexEnd + 4, 'g'), changedAt(hexEnd + kTemporarySuffixLength, '-'),
+        temporary.substr(0, temporary.size() - kTemporaryMark.size()),
+        Text<Char>(".v.INI.202601021530")}) {
     EXPECT_FALSE(IsTemporaryOf<Char>(lookalike, name));
   }
 }
@@ -68,7 +74,7 @@ TYPED_TEST(TemporaryNames, ALongNamesTemporaryFitsTheLongestNameAndHoldsItsHash)
   const String sibling = Text<Char>(std::string(40, 'p') + ".IN2");
   const String temporary = TemporaryStem<Char>(name, kNameMax) + TemporarySuffix<Char>(1, 3);
   EXPECT_EQ(temporary.size(), kNameMax);
-  EXPECT_EQ(temporary.substr(0, 11), Text<Char>(".ppppppppp~"));
+  EXPECT_EQ(temporary.substr(0, 7), Text<Char>(".ppppp~"));
   EXPECT_TRUE(IsTemporaryOf<Char>(temporary, name));
   EXPECT_FALSE(IsTemporaryOf<Char>(temporary, sibling));
   // Too little room for any of the name: the hash alone still tells the file.
@@ -82,7 +88,8 @@ TYPED_TEST(TemporaryNames, TheHashAndTheSuffixAreLowerCaseHexAndTheHashIsTheSame
   // A later run of another build must know an earlier one's temporaries and lock files.
   EXPECT_EQ(NameHash<Char>(Text<Char>("v.INI")), Text<Char>("51c7d6ba474870df"));
   EXPECT_NE(TemporarySuffix<Char>(7, 0), TemporarySuffix<Char>(7, 1));
-  for (const Char c : TemporarySuffix<Char>(7, 2)) {
+  const std::basic_string<Char> suffix = TemporarySuffix<Char>(7, 2);
+  for (const Char c : suffix.substr(0, kTemporarySuffixLength)) {
     EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
   }
 }
