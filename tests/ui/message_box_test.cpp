@@ -1,8 +1,10 @@
 // The program's real message boxes, driven inside their own modal runs.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +23,8 @@ struct Seen {
   QStringList buttons;
   QPoint centre, screenCentre;
   QList<QSize> windowIconSizes;
+  QString description;             // what a screen reader reads for the box
+  bool labelTiedToButton = false;  // so that it reads the text only once
 };
 
 // What the box showed once it was up.
@@ -33,6 +37,13 @@ void Look(Seen& seen, QMessageBox& box) {
   seen.centre = box.frameGeometry().center();
   seen.screenCentre = box.screen()->geometry().center();
   seen.windowIconSizes = box.windowIcon().availableSizes();
+  seen.description = QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description);
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+    const auto relations =
+        QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+    seen.labelTiedToButton =
+        relations.size() == 1 && relations.front().first->object() == box.defaultButton();
+  }
 }
 
 void Press(QMessageBox& box, const QString& text) {
@@ -77,6 +88,8 @@ TEST_F(MessageBoxTest, ThePlainBoxShowsTheTextWithOneOkButtonNoIconAndTheProgram
   EXPECT_EQ(seen.buttons, QStringList{"&OK"});
   EXPECT_EQ(seen.title, title);
   ExpectCentred(seen);
+  EXPECT_EQ(seen.description, "falscher Wert");
+  EXPECT_TRUE(seen.labelTiedToButton);
 }
 
 TEST_F(MessageBoxTest, TheErrorBoxShowsTheStopIcon) {
@@ -124,6 +137,8 @@ TEST_F(MessageBoxTest, TheConfirmationIsTrueOnlyForOk) {
     EXPECT_EQ(seen.buttons, (QStringList{"&OK", "&Abbrechen"}));
     EXPECT_EQ(seen.text, "Profil \"Rhein\"\nwird angelegt");
     EXPECT_EQ(seen.title, title);
+    EXPECT_EQ(seen.description, seen.text);
+    EXPECT_TRUE(seen.labelTiedToButton);
   }
 }
 

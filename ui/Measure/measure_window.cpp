@@ -87,7 +87,9 @@ void MeasureWindow::Build() {
   auto* layout = new QVBoxLayout(this);
 
   auto* distanceRow = new QHBoxLayout;
-  auto* distanceCaption = new QLabel("&Strecke in m", this);
+  // Its text comes after its buddy: a label without one tells screen readers its name with the
+  // "&", and Orca 48 keeps that name.
+  auto* distanceCaption = new QLabel(this);
   distanceCaption->setObjectName("StreckeCaption");
   distance_ = new QLineEdit(QString::number(metres_), this);
   distance_->setObjectName("Strecke");
@@ -97,6 +99,7 @@ void MeasureWindow::Build() {
   distance_->setFont(SystemFont(true));
   IgnoreAltLetters(distance_);
   distanceCaption->setBuddy(distance_);
+  distanceCaption->setText("&Strecke in m");
   distanceRow->addWidget(distanceCaption);
   distanceRow->addWidget(distance_);
   distanceRow->addStretch();

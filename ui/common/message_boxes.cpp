@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -16,9 +17,17 @@ CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text
   setText(text);
   setTextFormat(Qt::PlainText);  // names typed by users are never markup
   setWindowModality(Qt::ApplicationModal);
+  // Orca 48 reads an alert's description, but no text of fewer than three words that labels
+  // nothing ("falscher Wert"); Orca 43 reads both. So the text is the box's description, and
+  // its label is tied to the default button, which keeps either from reading it twice.
+  setAccessibleDescription(text);
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
+  if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      label != nullptr && defaultButton() != nullptr) {
+    label->setBuddy(defaultButton());
+  }
   QMessageBox::showEvent(event);  // settles the box's final size
   QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
