@@ -2,7 +2,8 @@
 # Walks the core job by keyboard with the real Orca listening, and prints what Orca said
 # (from its debug log). Its own Xvfb (display :142, or ORCA_DISPLAY as N or :N), openbox as window manager
 # and a private D-Bus session; a fresh copy of the program without any profile file. Key timing
-# matters: on a busy machine Orca may fall behind. Needs orca, openbox, xdotool; not in CI.
+# matters: on a busy machine Orca may fall behind. Needs orca, openbox, xdotool and
+# dbus-update-activation-environment (dbus-bin); not in CI.
 # Usage: scripts/orca-journey.sh [build directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,10 +29,14 @@ program=$(copy_program "$build" "$work/program")
 source scripts/xvfb.sh
 orca_display=${ORCA_DISPLAY:-142}
 start_xvfb ":${orca_display#:}" -screen 0 800x600x24
+# The session bus starts the accessibility registry on demand, with the environment it had
+# when it started, which was before the X server: AT-SPI 2.56 (Debian 13) then gives up.
+dbus-update-activation-environment DISPLAY
 openbox 2>/dev/null &
 pids+=($!)
 orca --debug-file="$work/orca.log" 2>/dev/null &
-pids+=($!)
+orca_pid=$!
+pids+=($orca_pid)
 sleep 6
 "$program" &
 pids+=($!)
@@ -57,6 +62,9 @@ key space; sleep 2
 key Down; key Down; key alt+l; sleep 2
 key alt+o; sleep 2
 
+# Orca writes its log through a buffer: only once it has ended is the log whole.
+kill "$orca_pid" 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 # What Orca spoke, without the echo of single keys.
 grep "SPEECH OUTPUT" "$work/orca.log" | sed "s/^[0-9:.]* - SPEECH OUTPUT: //; s/{.*}\$//" |
   grep -v "^'.\{1,12\} ' *\$" || true
