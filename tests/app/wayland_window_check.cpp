@@ -26,7 +26,13 @@ int main(int argc, char** argv) {
                    window.isMaximized() ? ", maximized" : "");
       status = 1;
     }
-    window.findChild<QAbstractButton*>("SpeedButton1")->click();
+    auto* door = window.findChild<QAbstractButton*>("SpeedButton1");
+    if (door == nullptr) {
+      std::fprintf(stderr, "the window has no control SpeedButton1\n");
+      QCoreApplication::exit(1);
+      return;
+    }
+    door->click();
   });
   const int code = app.exec();
   return vantrosel::EndProgram(status != 0 ? status : code);

@@ -106,8 +106,8 @@ TEST(InstalledCopy, SavesAProfileAndFindsItAgainAfterARestartInItsOwnPlace) {
         state.ChosenProfileName = "Rhein";
       });
       form.SetProfileDialog(&dialog);
-      form.findChild<QLineEdit*>("editnorm")->setText("6,5");
-      form.findChild<QLineEdit*>("editwo")->setText("712,3");
+      testing::Child<QLineEdit>(form, "editnorm")->setText("6,5");
+      testing::Child<QLineEdit>(form, "editwo")->setText("712,3");
       form.SpeedButton3Click();
       EXPECT_EQ(dialog.shown, 1);
       EXPECT_EQ(state.ProfileFileName, (root / layout.profileFile).string());
@@ -128,9 +128,9 @@ TEST(InstalledCopy, SavesAProfileAndFindsItAgainAfterARestartInItsOwnPlace) {
       form.SetProfileDialog(&dialog);
       form.SpeedButton4Click();
       EXPECT_EQ(offered, (std::vector<std::string>{"Default", "Rhein"}));
-      EXPECT_EQ(form.findChild<QLineEdit*>("editnorm")->text(), "6,5");
-      EXPECT_EQ(form.findChild<QLineEdit*>("editwo")->text(), "712,3");
-      EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(),
+      EXPECT_EQ(testing::Child<QLineEdit>(form, "editnorm")->text(), "6,5");
+      EXPECT_EQ(testing::Child<QLineEdit>(form, "editwo")->text(), "712,3");
+      EXPECT_EQ(testing::Child<QLabel>(form, "Label2")->text(),
                 "Profil \"Rhein\" vom Montag, 8. Januar 1996 / 14:42");
     }
     EXPECT_EQ(messages.All(), std::vector<std::string>{});

@@ -562,7 +562,7 @@ TEST_F(ProfileDialog, ControlsStandWhereTheLayoutPutsThemAndFollowAResize) {
                         {"Label2", {64, 12, 0, 0}}});
   Run(0, [&] {
     dialog.resize(436, 333);
-    EXPECT_EQ(dialog.findChild<QWidget*>("Panel2")->geometry(), QRect(315, 0, 121, 333));
+    EXPECT_EQ(testing::Child<QWidget>(dialog, "Panel2")->geometry(), QRect(315, 0, 121, 333));
     EXPECT_EQ(List().geometry(), QRect(1, 45, 313, 287));
     Click("Button2");
   });

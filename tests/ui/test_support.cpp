@@ -8,16 +8,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace vantrosel::testing {
 
-void MissingControl(const char* name) {
-  ADD_FAILURE() << "the window has no control " << name;
+void MissingControl(const char* name, const char* file, int line) {
+  ADD_FAILURE_AT(file, line) << "the window has no control " << name;
+  if (QThread::currentThread()->loopLevel() == 0) {
+    throw std::runtime_error(std::string("no control ") + name);
+  }
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(1);
@@ -115,8 +121,8 @@ void ExpectPlaces(const QWidget& window, const std::vector<Place>& places) {
   }
 }
 
-QAbstractButton* Button(QWidget& window, const char* name) {
-  return Child<QAbstractButton>(window, name);
+QAbstractButton* Button(QWidget& window, const char* name, const char* file, int line) {
+  return Child<QAbstractButton>(window, name, file, line);
 }
 
 void ClickEntry(QListWidget& list, const QString& text) {

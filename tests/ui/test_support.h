@@ -111,18 +111,21 @@ class ModalDriver {
   int limit_;
 };
 
-// Ends the test at once, naming the control it looked for: going on would only dereference
-// null. Each test runs in a process of its own, so the others still run.
-[[noreturn]] void MissingControl(const char* name);
+// Ends the test at once, failed at the caller's line and naming the control it looked for:
+// going on would only dereference null. In the test's own code the next test still runs; inside
+// an event loop (a modal run), where unwinding would cross Qt, the process ends.
+[[noreturn]] void MissingControl(const char* name, const char* file, int line);
 
 // The window's child of this type and name; a missing one ends the test with its name.
 template <class T>
-T* Child(const QWidget& window, const char* name) {
+T* Child(const QWidget& window, const char* name, const char* file = __builtin_FILE(),
+         int line = __builtin_LINE()) {
   auto* child = window.findChild<T*>(name);
-  if (child == nullptr) MissingControl(name);
+  if (child == nullptr) MissingControl(name, file, line);
   return child;
 }
-QAbstractButton* Button(QWidget& window, const char* name);
+QAbstractButton* Button(QWidget& window, const char* name, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE());
 
 // Where a control stands as designed, relative to its parent. A width of 0 marks a label
 // that fits its text: only its left and top edge are the design's.

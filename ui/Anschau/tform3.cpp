@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <array>
 #include <memory>
 
 #include "profiles/profile_words.h"
@@ -36,7 +37,9 @@ struct TForm3::Controls {
   QFrame* panel1 = nullptr;
   QFrame* panel2 = nullptr;
   QFrame* panel3 = nullptr;
-  QLabel* label5 = nullptr;   // start time (the stored numbers: kNumericInputs)
+  QLabel* label5 = nullptr;  // start time
+  // The labels of the stored numbers, row by row of kNumericInputs.
+  std::array<QLabel*, std::size(kNumericInputs)> numbers{};
   QLabel* label13 = nullptr;  // end time
   QLabel* label14 = nullptr;  // profile title
   QLabel* label15 = nullptr;  // date and time, or "Standard!"
@@ -76,6 +79,14 @@ void TForm3::Build() {
   ui.panel3 = MakePanel(this, "Panel3", QRect(0, 181, kInnerWidth, 41));
   ui.label14 = MakeLabel(ui.panel3, "Label14", "Label14", 96, 2, 16, true, &kBlue);
   ui.label15 = MakeLabel(ui.panel3, "Label15", "Label15", 96, 18, 16, true, &kBlue);
+
+  // A row naming a label that is not there stops here, named, not at a later show.
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    ui.numbers[i] = ui.panel1->findChild<QLabel*>(kNumericInputs[i].viewerLabel);
+    if (ui.numbers[i] == nullptr) {
+      qFatal("viewer layout: no label %s for the stored numbers", kNumericInputs[i].viewerLabel);
+    }
+  }
 
   ui.panel2 = MakePanel(this, "Panel2", QRect(0, 222, kInnerWidth, 41));
   ui.button1 = new QPushButton("&Ende", ui.panel2);
@@ -119,9 +130,9 @@ void TForm3::FormShow() {
   const auto read = [&](std::string_view key, std::string_view fallback) {
     return QString::fromStdString(file.ReadValue(name, key, fallback));
   };
-  for (const NumericInput& row : kNumericInputs) {
-    SetValue(ui.panel1->findChild<QLabel*>(row.viewerLabel),
-             read(row.key, row.fallback) + QLatin1String(row.viewerUnit));
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    const NumericInput& row = kNumericInputs[i];
+    SetValue(ui.numbers[i], read(row.key, row.fallback) + QLatin1String(row.viewerUnit));
   }
   SetValue(ui.label13, read(kFixedTimeKey, ""));
   SetValue(ui.label5, read(kStartTimeKey, ""));

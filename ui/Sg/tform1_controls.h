@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ui/Sg/tform1.h"
@@ -50,6 +51,10 @@ struct TForm1::Controls {
   // The edits and spin buttons of kNumericInputs, row by row.
   std::array<QLineEdit*, std::size(kNumericInputs)> numericEdits{};
   std::array<SpinButton*, std::size(kNumericInputs)> numericSpins{};
+
+  // The name of the first control above that the layout left empty, or nothing when it
+  // filled every one. A member added above belongs in its list too.
+  std::string FirstUnfilled() const;
 };
 
 }  // namespace vantrosel

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -389,6 +390,17 @@ QFont FontOf(Look look) {
   return QFont();
 }
 
+// Keeps a row's control in its member: a member another row filled already is a fault of the
+// table (two rows naming one member), which stops the program at once with the row's name.
+template <typename Member, typename Control>
+void Fill(Member*& member, Control* control, const char* row) {
+  if (member != nullptr) {
+    qFatal("main window layout: rows %s and %s name one member", qPrintable(member->objectName()),
+           row);
+  }
+  member = control;
+}
+
 // Builds the row's control and keeps it in its member of ui.
 QWidget* MakeRow(QWidget* parent, const LayoutRow& row, Controls& ui, const QColor& windowText) {
   const QRect& place = row.place;
@@ -399,7 +411,7 @@ QWidget* MakeRow(QWidget* parent, const LayoutRow& row, Controls& ui, const QCol
     case Part::kCaption: {
       auto* caption = MakeLabel<CaptionLabel>(parent, row.name, row.text, place.left(), place.top(),
                                               place.height(), fontOrNone);
-      if (row.caption != nullptr) ui.*row.caption = caption;
+      if (row.caption != nullptr) Fill(ui.*row.caption, caption, row.name);
       label = caption;
       break;
     }
@@ -413,18 +425,19 @@ QWidget* MakeRow(QWidget* parent, const LayoutRow& row, Controls& ui, const QCol
       break;
     case Part::kEdit: {
       FieldEdit* edit = MakeEdit(parent, row.name, row.text, place, row.tip, row.tag, row.reading);
-      if (row.input >= 0) ui.numericEdits[static_cast<std::size_t>(row.input)] = edit;
-      if (row.edit != nullptr) ui.*row.edit = edit;
+      if (row.input >= 0)
+        Fill(ui.numericEdits[static_cast<std::size_t>(row.input)], edit, row.name);
+      if (row.edit != nullptr) Fill(ui.*row.edit, edit, row.name);
       return edit;
     }
     case Part::kSpin: {
       SpinButton* spin = MakeSpin(parent, row.name, place, row.tip, row.tag);
-      ui.numericSpins[static_cast<std::size_t>(row.input)] = spin;
+      Fill(ui.numericSpins[static_cast<std::size_t>(row.input)], spin, row.name);
       return spin;
     }
     case Part::kRadio: {
       QRadioButton* radio = MakeRadio(parent, row.name, row.text, place, row.tip);
-      if (row.radio != nullptr) ui.*row.radio = radio;
+      if (row.radio != nullptr) Fill(ui.*row.radio, radio, row.name);
       return radio;
     }
     case Part::kToolButton: {
@@ -434,7 +447,7 @@ QWidget* MakeRow(QWidget* parent, const LayoutRow& row, Controls& ui, const QCol
       return button;
     }
   }
-  if (row.label != nullptr) ui.*row.label = label;
+  if (row.label != nullptr) Fill(ui.*row.label, label, row.name);
   switch (row.ink) {
     case Ink::kWindowText:
       SetColor(label, QPalette::WindowText, windowText);
@@ -481,6 +494,31 @@ void ConnectPartners(const LayoutRow& row, QWidget* built, const Controls& ui) {
 
 }  // namespace
 
+std::string TForm1::Controls::FirstUnfilled() const {
+  const std::pair<const QWidget*, const char*> members[] = {
+      {datumLabel, "datumLabel"}, {labelZeit, "labelZeit"},
+      {labelwo, "labelwo"},       {gLabel, "gLabel"},
+      {label1, "label1"},         {label6, "label6"},
+      {label7, "label7"},         {label9, "label9"},
+      {editzeit, "editzeit"},     {zeitvorgabeedit, "zeitvorgabeedit"},
+      {radiojetzt, "radiojetzt"}, {radiofest, "radiofest"},
+      {zeitjetzt, "zeitjetzt"},   {label10, "label10"},
+      {label11, "label11"},       {label12, "label12"},
+      {label19, "label19"},       {label20, "label20"},
+      {label22, "label22"},       {label23, "label23"},
+      {label2, "label2"}};
+  for (const auto& [member, name] : members) {
+    if (member == nullptr) return name;
+  }
+  for (std::size_t i = 0; i < std::size(kNumericInputs); ++i) {
+    if (numericEdits[i] == nullptr) return std::string("the field of ") + kNumericInputs[i].caption;
+    if (numericSpins[i] == nullptr) {
+      return std::string("the spin button of ") + kNumericInputs[i].caption;
+    }
+  }
+  return {};
+}
+
 void TForm1::BuildLayout() {
   ui_ = std::make_unique<Controls>();
   Controls& ui = *ui_;
@@ -509,6 +547,10 @@ void TForm1::BuildLayout() {
   for (const LayoutRow& row : kPanelRows) panel.push_back(MakeRow(appPanel, row, ui, windowText));
   QFrame* kamel = MakePanel(this, "kamel", QRect(0, 0, 478, 25));
   for (const LayoutRow& row : kToolBarRows) MakeRow(kamel, row, ui, windowText);
+  // A row naming no member, or the wrong one, left a member empty that a handler would use.
+  if (const std::string empty = ui.FirstUnfilled(); !empty.empty()) {
+    qFatal("main window layout: no row fills %s", empty.c_str());
+  }
   for (std::size_t i = 0; i < std::size(kPanelRows); ++i) {
     ConnectPartners(kPanelRows[i], panel[i], ui);
   }
