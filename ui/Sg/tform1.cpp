@@ -268,6 +268,8 @@ void TForm1::RunNumericChangeHandlers() {
       NumericInputIndex(&DriftInputs::SpeedNormal), NumericInputIndex(&DriftInputs::SpeedMax),
       NumericInputIndex(&DriftInputs::SpeedMin), NumericInputIndex(&DriftInputs::StartPlace),
       NumericInputIndex(&DriftInputs::AddedMinutes)};
+  // A numeric input added to the table needs its place in this order too.
+  static_assert(std::size(kOrder) == std::size(kNumericInputs));
   for (const std::size_t index : kOrder) editnormChange(ui_->numericEdits[index]);
 }
 
