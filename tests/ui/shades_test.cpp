@@ -76,6 +76,9 @@ TEST_P(Shades, StripsLightTheSamePixelsAsQtsLines) {
         "")
         << "button, sunken " << sunken;
   }
+  // At scales that are no whole number a divider's edges take whole device rows of their own
+  // (DividerEdgesShowInsideTheirWidget).
+  if (c.scale != std::round(c.scale)) return;
   const QColor colour(10, 120, 90);
   EXPECT_EQ(Difference(Drawn(c.size, c.scale,
                              [&](QPainter& p) {
@@ -88,6 +91,36 @@ TEST_P(Shades, StripsLightTheSamePixelsAsQtsLines) {
                              })),
             "")
       << "edge";
+}
+
+// A divider's dark row above its light one, each in at least one row of device pixels, where
+// its widget begins half a device pixel into a row and its paint is clipped to the widget's
+// whole rows (the main window's dividers at 150 %, placed by a window manager).
+TEST(Shades, DividerEdgesShowInsideTheirWidget) {
+  const QColor dark(20, 30, 200), light(250, 240, 10);
+  for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+    for (const int offset : {0, 1, 3}) {
+      SCOPED_TRACE(std::to_string(scale) + " at " + std::to_string(offset));
+      const QImage image = Drawn(QSize(40, 8), scale, [&](QPainter& p) {
+        p.translate(0, offset);
+        // As Qt clips a widget: to the whole device rows of its rectangle.
+        const QTransform device = p.deviceTransform();
+        const int top = qRound(device.dy()), bottom = qRound(device.dy() + 4 * scale);
+        p.setClipRect(QRectF(0, (top - device.dy()) / scale, 40, (bottom - top) / scale));
+        DrawHorizontalEdge(p, 0, 39, 0, dark);
+        DrawHorizontalEdge(p, 0, 39, 1, light);
+      });
+      std::string rows;
+      for (int y = 0; y < image.height(); ++y) {
+        const QColor seen = image.pixelColor(image.width() / 2, y);
+        rows += seen == dark ? 'd' : seen == light ? 'l' : '.';
+      }
+      const std::size_t d = rows.find('d'), l = rows.find('l');
+      ASSERT_NE(d, std::string::npos) << rows;
+      ASSERT_NE(l, std::string::npos) << rows;
+      EXPECT_EQ(rows.find_first_not_of('d', d), l) << rows;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndScales, Shades,

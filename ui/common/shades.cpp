@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace vantrosel {
@@ -71,6 +72,24 @@ void DrawWinButton(QPainter& painter, const QRect& rect, const QPalette& palette
 void DrawHorizontalEdge(QPainter& painter, int left, int right, int y, const QColor& colour) {
   if (StripsMatchLines(painter)) {
     Strip(painter, left, y, right - left + 1, 1, colour);
+    return;
+  }
+  const QPaintEngine* engine = painter.paintEngine();
+  const QTransform transform = painter.deviceTransform();
+  if (engine != nullptr && engine->type() == QPaintEngine::Raster &&
+      transform.type() == QTransform::TxScale && transform.m11() == transform.m22() &&
+      transform.m11() > 1 && !Whole(transform.m11())) {
+    // At 125 or 150 % a widget can begin half a device pixel into a row; Qt's line for its top
+    // row then lies above the widget's first whole row, and a divider showed only its light
+    // edge. Each edge takes the whole device rows its own row covers (at whole scales Qt's
+    // lines keep rows of their own), given in logical units that fall on them.
+    const double scale = transform.m11(), dx = transform.dx(), dy = transform.dy();
+    const int top = qRound(dy + y * scale);
+    const int bottom = std::max(top + 1, qRound(dy + (y + 1) * scale));
+    const int from = qRound(dx + left * scale), to = qRound(dx + (right + 1) * scale);
+    painter.fillRect(QRectF(QPointF((from - dx) / scale, (top - dy) / scale),
+                            QPointF((to - dx) / scale, (bottom - dy) / scale)),
+                     colour);
     return;
   }
   painter.setPen(colour);
