@@ -23,6 +23,7 @@
 
 #include "tests/ui/main_window_fixture.h"
 #include "ui/Sg/program_start.h"
+#include "ui/Sg/tform1_parts.h"
 #include "ui/common/spin_button.h"
 
 namespace vantrosel::main_window_testing {
@@ -672,6 +673,19 @@ TEST_F(MainWindowTest, ALongDateMovesLeftSoThatItsRightEdgeStays) {
   EXPECT_GE(date->width(), date->sizeHint().width());
   // Still clear of the tool buttons.
   EXPECT_GT(date->x(), Tool("SpeedButton7")->geometry().right());
+}
+
+// The date's end stays 10 pixels inside the outer width, as long as that keeps it inside the
+// window: frames of 1 to 5 pixels a side keep the design's place, wider ones the window's edge.
+TEST(DateLeft, EndsTenPixelsInsideTheFrameButNeverBeyondTheWindow) {
+  constexpr int kInner = 478, kWidth = 190;
+  for (const int frame : {0, 1, 3, 5}) {
+    EXPECT_EQ(DateLeft(kInner + 2 * frame, kInner, kWidth), kInner + 2 * frame - 10 - kWidth)
+        << frame;
+  }
+  for (const int frame : {6, 7, 12}) {
+    EXPECT_EQ(DateLeft(kInner + 2 * frame, kInner, kWidth), kInner - kWidth) << frame;
+  }
 }
 
 // Records where a widget stood each time it was painted.

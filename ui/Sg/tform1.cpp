@@ -243,7 +243,9 @@ void TForm1::FollowOuterWidth() {
 
 void TForm1::PlaceDate() {
   // Right-aligned: a long weekday and month move the date to the left.
-  ui_->datumLabel->move(placedOuterWidth_ - ui_->datumLabel->width() - 10, ui_->datumLabel->y());
+  ui_->datumLabel->move(DateLeft(placedOuterWidth_, ui_->datumLabel->parentWidget()->width(),
+                                 ui_->datumLabel->width()),
+                        ui_->datumLabel->y());
 }
 
 void TForm1::Recalculate() {

@@ -193,6 +193,10 @@ Bevel::Bevel(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::NoFrame);
 }
 
+int DateLeft(int outerWidth, int innerWidth, int dateWidth) {
+  return std::min(outerWidth - dateWidth - 10, innerWidth - dateWidth);
+}
+
 void Bevel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   DrawHorizontalEdge(painter, 0, width() - 1, 0, palette().color(QPalette::Dark));

@@ -19,6 +19,12 @@ void FitToText(QLabel* label);
 // a clock tick that changes no text lays nothing out.
 void SetFittedText(QLabel* label, const QString& text);
 
+// The date's left edge: the window's outer width (frame included) less the date's width and
+// 10 pixels, which leaves its end inside a frame of up to 5 pixels a side; where a window
+// manager draws a wider frame the date stops at the window's inner edge instead of losing its
+// last digit.
+int DateLeft(int outerWidth, int innerWidth, int dateWidth);
+
 // A field caption: a click gives the focus to its buddy edit (through the window's handler).
 class CaptionLabel final : public QLabel {
   Q_OBJECT
