@@ -6,8 +6,9 @@ program, the second the check:
   fields    every text query at every offset and boundary of every field (the main window's
             and the measuring window's) answers in time and with the right text
   names     each field and spin button is told by its own name, values with a decimal comma
-  announce  loading a profile and deleting one are announced
-  focus     a throw's new row is never announced as focused while the stopwatch keeps the focus
+  announce  loading a profile and deleting one are announced, and the message goes again
+  focus     a throw's new row is never announced as focused while the stopwatch keeps the focus,
+            but as a notification
 Every call to the program is bounded; a program that stops answering fails the check.
 """
 
@@ -389,6 +390,15 @@ def check_announce(program):
         choose_and_press(app, "Rhein", "Löschen")
         if not pump(10, lambda: 'Profil "Rhein" gelöscht' in heard):
             fail(f"the deletion was not announced; heard {heard}")
+        # Some seconds later a review of the windows no longer finds the old message.
+        def still_shown():
+            try:
+                return find(app, lambda o: o.get_role() == Atspi.Role.NOTIFICATION
+                            and o.get_state_set().contains(Atspi.StateType.SHOWING))
+            except GLib.Error:
+                return None
+        if not pump(8, lambda: still_shown() is None):
+            fail(f"an announcement stays to be read: {still_shown().get_name()!r}")
         with open(profile_file, encoding="cp1252") as f:
             if "[Rhein]" in f.read():
                 fail("the profile was not deleted")
@@ -404,6 +414,10 @@ def check_focus(program):
         "object:state-changed:focused",
         lambda event: (event.source.get_role(), event.source.get_name())
         if event.detail1 == 1 else None)
+    heard, announced = listen(
+        "object:state-changed:showing",
+        lambda event: event.source.get_name()
+        if event.source.get_role() == Atspi.Role.NOTIFICATION and event.detail1 == 1 else None)
     process, app = start(program)
     try:
         press(find(app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
@@ -419,10 +433,14 @@ def check_focus(program):
         rows = [name for role, name in focused if role == Atspi.Role.LIST_ITEM]
         if rows:
             fail(f"rows announced as focused though the list never had the focus: {rows}")
+        # The focus stays on the stopwatch, so each new row is told as a notification.
+        if not pump(5, lambda: [n for n in heard if n.startswith("Wurf 2:")]):
+            fail(f"the second throw's row was not announced; heard {heard}")
     except AssertionError as error:
         fail(str(error))
     finally:
         listener.deregister("object:state-changed:focused")
+        announced.deregister("object:state-changed:showing")
         stop(process)
 
 

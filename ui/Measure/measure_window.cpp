@@ -15,6 +15,7 @@
 
 #include "core/current.h"
 #include "core/decimal.h"
+#include "ui/common/announcement.h"
 #include "ui/common/widget_parts.h"
 
 namespace vantrosel {
@@ -199,10 +200,16 @@ void MeasureWindow::StopwatchPress() {
   if (!speed) {
     emptyThrow_ = true;
     ShowNote();
+    Announce(this, note_->text());
     return;
   }
   throws_.push_back(Throw{++throwsCounted_, milliseconds, *speed});
+  const QString before = note_->text();
   ShowThrows(static_cast<int>(throws_.size()) - 1);
+  // The focus stays on the stopwatch: a screen reader hears the new row, and a note it brought.
+  QString told = RowText(throws_.back());
+  if (!note_->text().isEmpty() && note_->text() != before) told += ". " + note_->text();
+  Announce(this, told);
 }
 
 void MeasureWindow::ShowRunningTime() {
@@ -230,10 +237,7 @@ void MeasureWindow::ShowThrows(int current) {
     const QSignalBlocker quiet(rows_);
     rows_->clear();
     for (const Throw& one : throws_) {
-      const QString text = QStringLiteral("Wurf %1: %2, %3")
-                               .arg(one.number)
-                               .arg(Text(FormatThrowTime(one.milliseconds)),
-                                    Text(FormatThrowSpeed(one.speedTenths)));
+      const QString text = RowText(one);
       auto* item = new QListWidgetItem(text, rows_);
       item->setData(Qt::AccessibleTextRole, text);
     }
@@ -257,6 +261,12 @@ void MeasureWindow::ShowThrows(int current) {
   enable(remove_, rows_->currentRow() >= 0);
 
   ShowNote();
+}
+
+QString MeasureWindow::RowText(const Throw& one) {
+  return QStringLiteral("Wurf %1: %2, %3")
+      .arg(one.number)
+      .arg(Text(FormatThrowTime(one.milliseconds)), Text(FormatThrowSpeed(one.speedTenths)));
 }
 
 void MeasureWindow::ShowNote() {

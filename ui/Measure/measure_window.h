@@ -54,6 +54,7 @@ class MeasureWindow : public QDialog {
   void ShowThrows(int current);
   // What the crew should know: a throw that measured nothing, speeds above the spin range.
   void ShowNote();
+  static QString RowText(const Throw& one);
   std::vector<std::int64_t> Speeds() const;
 
   const ProgramState& state_;

@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace vantrosel {
 namespace {
 
-// Never drawn and never focused: it exists only as what screen readers see.
+// Never drawn and never focused: it exists only as what screen readers see, for a few seconds
+// after each announcement; after that a screen reader's review of the window no longer finds
+// an old message in it.
 class Announcer final : public QWidget {
  public:
   explicit Announcer(QWidget* parent) : QWidget(parent) {
@@ -14,7 +17,29 @@ class Announcer final : public QWidget {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+    withdraw_.setSingleShot(true);
+    withdraw_.setInterval(3000);
+    connect(&withdraw_, &QTimer::timeout, this, [this] {
+      QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+      showing_ = false;
+      QAccessible::updateAccessibility(&hidden);
+      setAccessibleName(QString());
+    });
   }
+
+  void Tell(const QString& text) {
+    setAccessibleName(text);
+    showing_ = true;
+    withdraw_.start();
+    // Screen readers speak a notification when it is shown, as the new name it carries.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
+  bool Showing() const { return showing_; }
+
+ private:
+  QTimer withdraw_;
+  bool showing_ = false;
 };
 
 class AnnouncerAccessible final : public QAccessibleWidget {
@@ -23,8 +48,9 @@ class AnnouncerAccessible final : public QAccessibleWidget {
       : QAccessibleWidget(widget, QAccessible::Notification) {}
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.invisible = false;
-    state.offscreen = false;
+    const bool showing = static_cast<const Announcer*>(widget())->Showing();
+    state.invisible = !showing;
+    state.offscreen = !showing;
     return state;
   }
 };
@@ -43,12 +69,10 @@ void Announce(QWidget* window, const QString& text) {
     return true;
   }();
   Q_UNUSED(installed);
-  QWidget* announcer = window->findChild<QWidget*>("Announcement", Qt::FindDirectChildrenOnly);
-  if (dynamic_cast<Announcer*>(announcer) == nullptr) announcer = new Announcer(window);
-  announcer->setAccessibleName(text);
-  // Screen readers speak a notification when it is shown, as the new name it carries.
-  QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  auto* announcer = dynamic_cast<Announcer*>(
+      window->findChild<QWidget*>("Announcement", Qt::FindDirectChildrenOnly));
+  if (announcer == nullptr) announcer = new Announcer(window);
+  announcer->Tell(text);
 }
 
 }  // namespace vantrosel
