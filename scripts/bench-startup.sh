@@ -19,7 +19,7 @@ runs=${2:-300}
 per_round=5
 memory_runs=9
 pause=0.05
-case $runs in '' | *[!0-9]*) usage ;; esac
+case $runs in '' | *[!0-9]* | 0*) usage ;; esac  # no leading 0: bash reads it as octal
 [ "$runs" -ge "$per_round" ] && [ $((runs % per_round)) -eq 0 ] || usage
 rounds=$((runs / per_round))
 
