@@ -249,13 +249,14 @@ TEST(ProfileFileOnWindows, AWriteKeepsTheFilesAttributes) {
 TEST(ProfileFileOnWindows, AWriteRemovesOnlyItsOwnFilesTemporaries) {
   TempProfileDir dir;
   WriteFile(dir / "v.INI", kSaved);
-  WriteFile(dir / ".v.INI.0123456789ab", "left by a killed write");
-  WriteFile(dir / ".V.INI.fedcba987654", "the same file under another case");
-  WriteFile(dir / ".w.INI.0123456789ab", "another file's");
+  WriteFile(dir / ".v.INI.0123456789ab~tmp", "left by a killed write");
+  WriteFile(dir / ".V.INI.fedcba987654~tmp", "the same file under another case");
+  WriteFile(dir / ".w.INI.0123456789ab~tmp", "another file's");
   WriteFile(dir / ".v.INI.notasuffix!", "not a temporary's name");
+  WriteFile(dir / ".v.INI.202601021530", "a copy named by hand");
   ProfileFile file("v.INI", dir.Path());
   SaveRhein(file);
-  EXPECT_EQ(dir.Listing(), ".v.INI.notasuffix! .w.INI.0123456789ab v.INI");
+  EXPECT_EQ(dir.Listing(), ".v.INI.202601021530 .v.INI.notasuffix! .w.INI.0123456789ab~tmp v.INI");
 }
 
 }  // namespace
