@@ -12,6 +12,8 @@ namespace vantrosel {
 inline constexpr int kUsageExitCode = 2;
 // The help or the version could not be written (a full disk, a closed output).
 inline constexpr int kOutputFailedExitCode = 1;
+// The toolkit found no display to open the window on.
+inline constexpr int kNoDisplayExitCode = 1;
 
 enum class CommandLineAction { kRun, kShowVersion, kShowHelp, kRefuse };
 

@@ -2,7 +2,10 @@
 // the event loop.
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,28 @@
 #include "app/platform_choice.h"
 #endif
 #include "ui/Sg/program_start.h"
+
+namespace {
+
+// While the toolkit starts: where it can open no display (no X server answers and no Wayland
+// compositor is there), the program ends with a word in German and status 1 instead of the
+// toolkit's abort and core dump. Its own messages still reach stderr as they would.
+void StartingMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QString line = qFormatLogMessage(type, context, message) + QLatin1Char('\n');
+  std::fputs(line.toLocal8Bit().constData(), stderr);
+  if (type != QtFatalMsg) return;
+  if (QGuiApplication::platformName().isEmpty()) {
+    vantrosel::WriteToUser(vantrosel::OutputStream::kError,
+                           QStringLiteral("vantrosel: Kein Bildschirm erreichbar: weder ein "
+                                          "X-Server (DISPLAY) noch Wayland (WAYLAND_DISPLAY) "
+                                          "antwortet.\n"));
+    std::fflush(nullptr);
+    std::_Exit(vantrosel::kNoDisplayExitCode);
+  }
+  std::abort();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifndef _WIN32
@@ -57,7 +82,9 @@ int main(int argc, char** argv) {
   int qtArgc = static_cast<int>(qtArguments.size());
   qtArguments.push_back(nullptr);
 
+  const QtMessageHandler toolkitHandler = qInstallMessageHandler(StartingMessage);
   QApplication app(qtArgc, qtArguments.data());
+  qInstallMessageHandler(toolkitHandler);
   vantrosel::SetUpApplication(app);
   vantrosel::ProgramWindows windows;
   windows.MainWindow().show();

@@ -80,6 +80,19 @@ foreach(how environment option)
   endif()
 endforeach()
 
+# Neither an X server nor a Wayland compositor: the program says so in German and ends with 1,
+# not with the toolkit's abort (134).
+unset(ENV{QT_QPA_PLATFORM})
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+execute_process(COMMAND timeout -k 2 10 "${EXE}" TIMEOUT 15 RESULT_VARIABLE result
+                ERROR_VARIABLE err)
+if(NOT result EQUAL 1 OR NOT err MATCHES "vantrosel: Kein Bildschirm erreichbar")
+  string(APPEND failures "
+no display at all: not ended with 1 and the German word (${result}):
+${err}")
+endif()
+
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()
