@@ -150,5 +150,28 @@ TEST_F(MessageBoxTest, AMarkupLikeNameIsShownAsTyped) {
   EXPECT_EQ(seen.text, "\"<b>Rhein</b>\" existiert bereits");
 }
 
+// An "&" in a name is a character, never an access key: Alt+X neither presses OK nor loses the
+// "&" from what is shown and read.
+TEST_F(MessageBoxTest, AnAmpersandInANameIsShownAndReadAndPressesNothing) {
+  Seen seen;
+  QString shown, read;
+  AnswerTheBox(seen, [&shown, &read](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    shown = label->text();
+    read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    EXPECT_EQ(label->buddy(), nullptr);
+    QTest::keyClick(&box, Qt::Key_X, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(box.isVisible()) << "Alt+X pressed a button";
+    Press(box, "&Abbrechen");
+  });
+  EXPECT_FALSE(messages.Confirm("Profil \"Q&Xyz\"\nwird angelegt"));
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(shown, "Profil \"Q&Xyz\"\nwird angelegt");
+  EXPECT_EQ(read, shown);
+  EXPECT_TRUE(seen.labelTiedToButton);
+}
+
 }  // namespace
 }  // namespace vantrosel::main_window_testing

@@ -1,5 +1,7 @@
 #include "ui/common/message_boxes.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -7,27 +9,68 @@
 #include <QScreen>
 
 namespace vantrosel {
+namespace {
+
+// What screen readers see of a box's text: the text as it stands, which labels the box's
+// default button. Orca 48 reads an alert's description but no text of fewer than three words
+// that labels nothing ("falscher Wert"); Orca 43 reads both. So the text is also the box's
+// description, and this tie keeps either from reading it twice. A buddy would make the same
+// tie, but would turn an "&" in the text (a profile "R&D") into an access key.
+class MessageTextAccessible final : public QAccessibleWidget {
+ public:
+  explicit MessageTextAccessible(QLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto relations = QAccessibleWidget::relations(match);
+    const auto* box = qobject_cast<const QMessageBox*>(widget()->window());
+    if ((match & QAccessible::Labelled) && box != nullptr && box->defaultButton() != nullptr) {
+      relations.append(
+          {QAccessible::queryAccessibleInterface(box->defaultButton()), QAccessible::Labelled});
+    }
+    return relations;
+  }
+};
+
+QAccessibleInterface* MessageTextFactory(const QString&, QObject* object) {
+  auto* label = qobject_cast<QLabel*>(object);
+  if (label == nullptr || label->objectName() != QLatin1String("qt_msgbox_label") ||
+      dynamic_cast<CentredMessageBox*>(label->window()) == nullptr) {
+    return nullptr;
+  }
+  return new MessageTextAccessible(label);
+}
+
+// The window a new box belongs to. Asked for before the box and its label are made, it first
+// installs the factory, which has to be in place before Qt makes the label's interface.
+QWidget* ParentOfANewBox() {
+  static const bool installed = [] {
+    QAccessible::installFactory(MessageTextFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  return QApplication::activeWindow();
+}
+
+}  // namespace
 
 // The box stays above the window it interrupts; its place is the screen's centre anyway.
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text)
-    : QMessageBox(QApplication::activeWindow()) {
+    : QMessageBox(ParentOfANewBox()) {
   setObjectName("MessageBox");
   setIcon(icon);
   setWindowTitle(MessageBoxTitle());
   setText(text);
   setTextFormat(Qt::PlainText);  // names typed by users are never markup
   setWindowModality(Qt::ApplicationModal);
-  // Orca 48 reads an alert's description, but no text of fewer than three words that labels
-  // nothing ("falscher Wert"); Orca 43 reads both. So the text is the box's description, and
-  // its label is tied to the default button, which keeps either from reading it twice.
-  setAccessibleDescription(text);
+  setAccessibleDescription(text);  // for screen readers: see MessageTextAccessible
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
-  if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-      label != nullptr && defaultButton() != nullptr) {
-    label->setBuddy(defaultButton());
-  }
   QMessageBox::showEvent(event);  // settles the box's final size
   QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
