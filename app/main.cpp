@@ -18,18 +18,19 @@
 
 namespace {
 
-// While the toolkit starts: where it can open no display (no X server answers and no Wayland
-// compositor is there), the program ends with a word in German and status 1 instead of the
-// toolkit's abort and core dump. Its own messages still reach stderr as they would.
+// While the toolkit starts: where it can load no platform to show the window on (no X server
+// answers, no Wayland compositor is there, a chosen platform is missing), the program ends with
+// a word in German and status 1 instead of the toolkit's abort and core dump. The toolkit's own
+// messages still reach stderr as they would. A platform that loads and fails later (eglfs
+// without a DRM device) still ends as the toolkit ends it.
 void StartingMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   const QString line = qFormatLogMessage(type, context, message) + QLatin1Char('\n');
   std::fputs(line.toLocal8Bit().constData(), stderr);
   if (type != QtFatalMsg) return;
   if (QGuiApplication::platformName().isEmpty()) {
     vantrosel::WriteToUser(vantrosel::OutputStream::kError,
-                           QStringLiteral("vantrosel: Kein Bildschirm erreichbar: weder ein "
-                                          "X-Server (DISPLAY) noch Wayland (WAYLAND_DISPLAY) "
-                                          "antwortet.\n"));
+                           QStringLiteral("vantrosel: Das Fenster lässt sich auf keinem Bildschirm "
+                                          "öffnen (X: DISPLAY, Wayland: WAYLAND_DISPLAY).\n"));
     std::fflush(nullptr);
     std::_Exit(vantrosel::kNoDisplayExitCode);
   }

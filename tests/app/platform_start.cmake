@@ -87,7 +87,7 @@ unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 execute_process(COMMAND timeout -k 2 10 "${EXE}" TIMEOUT 15 RESULT_VARIABLE result
                 ERROR_VARIABLE err)
-if(NOT result EQUAL 1 OR NOT err MATCHES "vantrosel: Kein Bildschirm erreichbar")
+if(NOT result EQUAL 1 OR NOT err MATCHES "vantrosel: Das Fenster lässt sich auf keinem Bildschirm öffnen")
   string(APPEND failures "
 no display at all: not ended with 1 and the German word (${result}):
 ${err}")

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ui/common/shades.h"
@@ -153,8 +154,12 @@ void KeepOnScreen(QWidget& window) {
   if (screen == nullptr) return;
   QRect frame = window.frameGeometry();
   // Under X the frame is known only once the window manager has framed the window: until
-  // then, room for a usual title bar and border.
-  if (frame == window.geometry()) frame = frame.marginsAdded(QMargins(8, 32, 8, 8));
+  // then, room for a usual title bar and border, which window managers draw in device pixels.
+  if (frame == window.geometry()) {
+    const double ratio = window.devicePixelRatioF();
+    const auto room = [ratio](int pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
+    frame = frame.marginsAdded(QMargins(room(8), room(32), room(8), room(8)));
+  }
   const QPoint place = OnScreenPlace(frame, screen->availableGeometry());
   // The client's geometry, as move() means the frame's or the client's place by platform.
   if (place != frame.topLeft())
