@@ -783,40 +783,55 @@ TEST_F(MainWindowTest, APlaceTheScreenCannotHoldGivesWayToOneOnIt) {
       << form->frameGeometry().x() << "," << form->frameGeometry().y();
 }
 
-// WCAG's contrast ratio of two colours, 1 to 21; 4.5 is its least for ordinary text.
-double Contrast(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& c) {
-    const auto channel = [](double v) {
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double lighter = std::max(luminance(a), luminance(b));
-  const double darker = std::min(luminance(a), luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
-}
+// Under a colour scheme the design's colours would not stand out on, every enabled text of
+// the started window still does (WCAG's 4.5:1); a scheme they stand out on is kept.
+class ColourSchemes : public MainWindowTest {
+ protected:
+  void ExpectEveryTextStandsOut(const QPalette& scheme) {
+    QApplication::setPalette(scheme);
+    SetUpApplication(*qApp);
+    Start(true);
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(form.get()) || label->text().isEmpty()) continue;
+      const QPalette& colours = label->palette();
+      EXPECT_GE(
+          ContrastRatio(colours.color(label->foregroundRole()), colours.color(QPalette::Window)),
+          4.5)
+          << label->objectName().toStdString();
+    }
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+      if (!edit->isEnabled()) continue;  // greyed on purpose
+      const QPalette& colours = edit->palette();
+      EXPECT_GE(ContrastRatio(colours.color(QPalette::Text), colours.color(QPalette::Base)), 4.5)
+          << edit->objectName().toStdString();
+    }
+  }
+};
 
-TEST_F(MainWindowTest, UnderADarkColourSchemeEveryTextStillStandsOutFromItsGround) {
+TEST_F(ColourSchemes, UnderADarkOneEveryTextStillStandsOutFromItsGround) {
   // Breeze Dark's colours, as a Plasma desktop hands them to Qt.
   const QColor text(252, 252, 252);
-  QPalette dark(text, QColor(49, 54, 59), QColor(70, 76, 82), QColor(20, 22, 24),
-                QColor(40, 44, 48), text, Qt::white, QColor(27, 30, 32), QColor(42, 46, 50));
-  QApplication::setPalette(dark);
+  ExpectEveryTextStandsOut(QPalette(text, QColor(49, 54, 59), QColor(70, 76, 82),
+                                    QColor(20, 22, 24), QColor(40, 44, 48), text, Qt::white,
+                                    QColor(27, 30, 32), QColor(42, 46, 50)));
+}
+
+TEST_F(ColourSchemes, UnderAMidGreyOneEveryTextStillStandsOutFromItsGround) {
+  // Just light enough by its lightness, but maroon on it is 2.8:1.
+  QPalette grey(QColor(230, 230, 230));  // from its button colour
+  grey.setColor(QPalette::Base, Qt::white);
+  grey.setColor(QPalette::Window, QColor(130, 130, 130));
+  ExpectEveryTextStandsOut(grey);
+}
+
+TEST_F(ColourSchemes, ALightOneIsKept) {
+  QPalette beige(QColor(240, 235, 220));  // from its button colour
+  beige.setColor(QPalette::Window, QColor(245, 240, 225));
+  beige.setColor(QPalette::Base, QColor(255, 255, 245));
+  QApplication::setPalette(beige);
   SetUpApplication(*qApp);
-  Start(true);
-  for (QLabel* label : form->findChildren<QLabel*>()) {
-    if (!label->isVisibleTo(form.get()) || label->text().isEmpty()) continue;
-    const QPalette& colours = label->palette();
-    EXPECT_GE(Contrast(colours.color(label->foregroundRole()), colours.color(QPalette::Window)),
-              4.5)
-        << label->objectName().toStdString();
-  }
-  for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
-    if (!edit->isEnabled()) continue;  // greyed on purpose
-    const QPalette& colours = edit->palette();
-    EXPECT_GE(Contrast(colours.color(QPalette::Text), colours.color(QPalette::Base)), 4.5)
-        << edit->objectName().toStdString();
-  }
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(245, 240, 225));
+  EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(255, 255, 245));
 }
 
 }  // namespace

@@ -66,14 +66,16 @@ class FixedSizeKeeper final : public QObject {
 };
 
 // The layouts' colours are the design's, made for a light window: black field texts, maroon
-// values, blue titles. Under a dark colour scheme they would stand dark on dark, so such a
-// scheme gives way to the style's own light palette.
+// values, blue titles. A colour scheme on whose window or fields they would not stand out (a
+// dark scheme, or a mid grey one) gives way to the style's own light palette.
 void KeepALightWindow() {
   const QPalette palette = QApplication::palette();
-  const auto dark = [&palette](QPalette::ColorRole role) {
-    return palette.color(QPalette::Active, role).lightness() < 128;
-  };
-  if (dark(QPalette::Window) || dark(QPalette::Base) || dark(QPalette::Button)) {
+  const QColor window = palette.color(QPalette::Active, QPalette::Window);
+  const QColor fields = palette.color(QPalette::Active, QPalette::Base);
+  constexpr double kReadable = 4.5;
+  if (ContrastRatio(kMaroon, window) < kReadable || ContrastRatio(kBlue, window) < kReadable ||
+      ContrastRatio(Qt::black, fields) < kReadable ||
+      ContrastRatio(Qt::black, palette.color(QPalette::Active, QPalette::Button)) < kReadable) {
     QApplication::setPalette(QApplication::style()->standardPalette());
   }
 }

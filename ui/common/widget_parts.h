@@ -25,6 +25,9 @@ QFont SerifFont(int pixelSize, bool bold);
 inline constexpr QColor kMaroon{128, 0, 0};
 inline constexpr QColor kBlue{0, 0, 255};
 
+// WCAG's contrast ratio of two colours, from 1 to 21; 4.5 is its least for ordinary text.
+double ContrastRatio(const QColor& a, const QColor& b);
+
 // The colour of the enabled look; a disabled control keeps the style's greyed colour.
 void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
