@@ -12,6 +12,7 @@
 
 #include "ui/common/accessible_text.h"
 #include "ui/common/pictures.h"
+#include "ui/common/related_label_accessible.h"
 #include "ui/common/shades.h"
 
 namespace vantrosel {
@@ -62,27 +63,14 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-class ResultAccessible final : public QAccessibleWidget {
+class ResultAccessible final : public RelatedLabelAccessible {
  public:
   explicit ResultAccessible(ResultLabel* label)
-      : QAccessibleWidget(label, QAccessible::StaticText) {}
+      : RelatedLabelAccessible(label, QAccessible::Label) {}
 
-  QString text(QAccessible::Text text) const override {
-    if (text == QAccessible::Name) return Label()->AccessibleText();
-    return QAccessibleWidget::text(text);
-  }
-
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    auto found = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) != 0 && Label()->RowCaption() != nullptr) {
-      if (QAccessibleInterface* caption =
-              QAccessible::queryAccessibleInterface(Label()->RowCaption())) {
-        found.append({caption, QAccessible::Label});
-      }
-    }
-    return found;
-  }
+ protected:
+  QString Name() const override { return Label()->AccessibleText(); }
+  QWidget* Related() const override { return Label()->RowCaption(); }
 
  private:
   ResultLabel* Label() const { return static_cast<ResultLabel*>(widget()); }

@@ -1,12 +1,13 @@
 #include "ui/common/message_boxes.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+
+#include "ui/common/related_label_accessible.h"
 
 namespace vantrosel {
 namespace {
@@ -16,23 +17,16 @@ namespace {
 // that labels nothing ("falscher Wert"); Orca 43 reads both. So the text is also the box's
 // description, and this tie keeps either from reading it twice. A buddy would make the same
 // tie, but would turn an "&" in the text (a profile "R&D") into an access key.
-class MessageTextAccessible final : public QAccessibleWidget {
+class MessageTextAccessible final : public RelatedLabelAccessible {
  public:
   explicit MessageTextAccessible(QLabel* label)
-      : QAccessibleWidget(label, QAccessible::StaticText) {}
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
-    return QAccessibleWidget::text(t);
-  }
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    auto relations = QAccessibleWidget::relations(match);
+      : RelatedLabelAccessible(label, QAccessible::Labelled) {}
+
+ protected:
+  QString Name() const override { return static_cast<const QLabel*>(widget())->text(); }
+  QWidget* Related() const override {
     const auto* box = qobject_cast<const QMessageBox*>(widget()->window());
-    if ((match & QAccessible::Labelled) && box != nullptr && box->defaultButton() != nullptr) {
-      relations.append(
-          {QAccessible::queryAccessibleInterface(box->defaultButton()), QAccessible::Labelled});
-    }
-    return relations;
+    return box != nullptr ? box->defaultButton() : nullptr;
   }
 };
 
