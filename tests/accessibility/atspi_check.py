@@ -338,6 +338,14 @@ def listen(event_type, keep):
     return kept, listener
 
 
+def listen_notifications():
+    """The names of the notifications shown from now on, and their listener."""
+    return listen(
+        "object:state-changed:showing",
+        lambda event: event.source.get_name()
+        if event.source.get_role() == Atspi.Role.NOTIFICATION and event.detail1 == 1 else None)
+
+
 def press(obj):
     # A button that opens a modal dialog answers only once the dialog is closed: the press
     # counts as made when the call returns or its time is up.
@@ -372,10 +380,7 @@ def check_announce(program):
     profile_file = os.path.join(folder, os.path.basename(program) + ".INI")
     with open(profile_file, "w", encoding="cp1252", newline="") as f:
         f.write(PROFILES)
-    heard, listener = listen(
-        "object:state-changed:showing",
-        lambda event: event.source.get_name()
-        if event.source.get_role() == Atspi.Role.NOTIFICATION and event.detail1 == 1 else None)
+    heard, listener = listen_notifications()
     process, app = start(copy)
     try:
         def tool(name):
@@ -414,10 +419,7 @@ def check_focus(program):
         "object:state-changed:focused",
         lambda event: (event.source.get_role(), event.source.get_name())
         if event.detail1 == 1 else None)
-    heard, announced = listen(
-        "object:state-changed:showing",
-        lambda event: event.source.get_name()
-        if event.source.get_role() == Atspi.Role.NOTIFICATION and event.detail1 == 1 else None)
+    heard, announced = listen_notifications()
     process, app = start(program)
     try:
         press(find(app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
