@@ -13,6 +13,11 @@ namespace {
 
 bool Whole(double value) { return value == std::round(value); }
 
+bool OnRaster(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine != nullptr && engine->type() == QPaintEngine::Raster;
+}
+
 void Strip(QPainter& painter, int left, int top, int width, int height, const QColor& colour) {
   if (width > 0 && height > 0) painter.fillRect(left, top, width, height, colour);
 }
@@ -20,8 +25,7 @@ void Strip(QPainter& painter, int left, int top, int width, int height, const QC
 }  // namespace
 
 bool StripsMatchLines(const QPainter& painter) {
-  const QPaintEngine* engine = painter.paintEngine();
-  if (engine == nullptr || engine->type() != QPaintEngine::Raster) return false;
+  if (!OnRaster(painter)) return false;
   // At other scales Qt centres its wider lines half a pixel off the pixel grid.
   const QTransform transform = painter.deviceTransform();
   return transform.type() <= QTransform::TxTranslate && Whole(transform.dx()) &&
@@ -74,11 +78,9 @@ void DrawHorizontalEdge(QPainter& painter, int left, int right, int y, const QCo
     Strip(painter, left, y, right - left + 1, 1, colour);
     return;
   }
-  const QPaintEngine* engine = painter.paintEngine();
   const QTransform transform = painter.deviceTransform();
-  if (engine != nullptr && engine->type() == QPaintEngine::Raster &&
-      transform.type() == QTransform::TxScale && transform.m11() == transform.m22() &&
-      transform.m11() > 1 && !Whole(transform.m11())) {
+  if (OnRaster(painter) && transform.type() == QTransform::TxScale &&
+      transform.m11() == transform.m22() && transform.m11() > 1 && !Whole(transform.m11())) {
     // At 125 or 150 % a widget can begin half a device pixel into a row; Qt's line for its top
     // row then lies above the widget's first whole row, and a divider showed only its light
     // edge. Each edge takes the whole device rows its own row covers (at whole scales Qt's
