@@ -24,6 +24,7 @@
 #include "tests/ui/main_window_fixture.h"
 #include "ui/Sg/program_start.h"
 #include "ui/Sg/tform1_parts.h"
+#include "ui/common/focus_style.h"
 #include "ui/common/spin_button.h"
 
 namespace vantrosel::main_window_testing {
@@ -626,6 +627,15 @@ TEST_F(MainWindowTest, TabReachesTheChosenModeWhoeverChoseIt) {
   EXPECT_EQ(QApplication::focusWidget(), Radio("radiofest"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "SpinButton1");
+}
+
+// A sighted keyboard user sees where the keys go, on every control of the window.
+TEST_F(MainWindowTest, EveryControlTabReachesShowsThatItHasTheFocus) {
+  MarkTheFocusPlainly(*qApp);
+  Start(true);
+  const auto shown = testing::FocusShownAlongTab(*form);
+  EXPECT_EQ(shown.size(), 19U);  // the chosen mode's button only, and no greyed fixed time
+  for (const auto& [control, contrast] : shown) EXPECT_GE(contrast, 3.0) << control;
 }
 
 TEST_F(MainWindowTest, AClickOnAFieldCaptionPutsTheCursorIntoItsField) {

@@ -19,6 +19,7 @@
 #include "tests/ui/main_window_fixture.h"
 #include "ui/Measure/measure_window.h"
 #include "ui/common/accessible_text.h"
+#include "ui/common/focus_style.h"
 #include "ui/common/spin_button.h"
 #include "ui/common/widget_parts.h"
 
@@ -417,6 +418,31 @@ TEST_F(MeasureWindowTest, OpenedByKeyItShowsItsFocusFromTheStart) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   next.show();
   EXPECT_TRUE(next.testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+// A sighted keyboard user sees where the keys go, also on the list, with throws and without.
+TEST_F(MeasureWindowTest, EveryControlTabReachesShowsThatItHasTheFocus) {
+  MarkTheFocusPlainly(*qApp);
+  form = std::make_unique<TForm1>(state, Seams{clock, messages, printing, places, stopwatch});
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+  window = form->findChild<MeasureWindow*>("MeasureWindow");
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+  for (const bool withThrows : {false, true}) {
+    SCOPED_TRACE(withThrows ? "with two throws" : "without a throw");
+    if (withThrows) {
+      Throw(1700);
+      Throw(2400);
+      Watch()->setFocus(Qt::TabFocusReason);
+    }
+    const auto shown = testing::FocusShownAlongTab(*window);
+    EXPECT_GE(shown.size(), withThrows ? 5U : 3U);
+    for (const auto& [control, contrast] : shown) EXPECT_GE(contrast, 3.0) << control;
+  }
 }
 
 // The measuring and the arrival window open beside the main window, never over its numbers

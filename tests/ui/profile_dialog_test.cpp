@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "profiles/profile_file.h"
@@ -19,6 +20,7 @@
 #include "ui/Profs/delete_profile.h"
 #include "ui/Profs/tform2.h"
 #include "ui/common/accessible_text.h"
+#include "ui/common/focus_style.h"
 
 namespace vantrosel {
 namespace {
@@ -566,6 +568,25 @@ TEST_F(ProfileDialog, ControlsStandWhereTheLayoutPutsThemAndFollowAResize) {
     EXPECT_EQ(List().geometry(), QRect(1, 45, 313, 287));
     Click("Button2");
   });
+}
+
+// A sighted keyboard user sees where the keys go in each mode, also on the list while it has
+// no current entry, as when the dialog opens with the focus there.
+TEST_F(ProfileDialog, EveryControlTabReachesShowsThatItHasTheFocus) {
+  MarkTheFocusPlainly(*qApp);
+  for (const std::uint8_t mode : {0, 1, 2}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Run(mode, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      // Opened by the program, not by a key: the walk starts once a key has moved the focus.
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+      const auto shown = testing::FocusShownAlongTab(dialog);
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                              [](const auto& control) { return control.control == "ListBox1"; }));
+      for (const auto& [control, contrast] : shown) EXPECT_GE(contrast, 3.0) << control;
+      Click("Button2");
+    });
+  }
 }
 
 TEST_F(ProfileDialog, AssistiveTechnologyFindsEveryControlByItsName) {

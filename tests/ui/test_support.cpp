@@ -5,15 +5,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+#include "ui/common/widget_parts.h"
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -158,6 +162,37 @@ void Type(QLineEdit& edit, const QString& text) {
   } else {
     TypeText(edit, text);
   }
+}
+
+std::vector<FocusShown> FocusShownAlongTab(QWidget& window) {
+  std::vector<FocusShown> shown;
+  QWidget* const first = window.focusWidget();
+  QWidget* control = first;
+  QImage focused = window.grab().toImage();
+  for (int step = 0; control != nullptr && window.isAncestorOf(control) && step < 60; ++step) {
+    QTest::keyClick(control, Qt::Key_Tab);
+    const QImage after = window.grab().toImage();
+    const double ratio = focused.devicePixelRatio();
+    const QRect place(control->mapTo(&window, QPoint()), control->size());
+    const QRect area =
+        QRect((place.topLeft() - QPoint(2, 2)) * ratio, (place.size() + QSize(4, 4)) * ratio)
+            .intersected(focused.rect());
+    double contrast = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        contrast =
+            std::max(contrast, ContrastRatio(focused.pixelColor(x, y), after.pixelColor(x, y)));
+      }
+    }
+    const QString name = control->objectName().isEmpty()
+                             ? QString::fromLatin1(control->metaObject()->className())
+                             : control->objectName();
+    shown.push_back({name.toStdString(), contrast});
+    control = window.focusWidget();
+    focused = after;
+    if (control == first) break;
+  }
+  return shown;
 }
 
 }  // namespace vantrosel::testing

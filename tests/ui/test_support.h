@@ -144,6 +144,16 @@ void TypeText(QWidget& widget, const QString& text);
 // Replaces a field's text as a user does: select all, then type the new text (or delete).
 void Type(QLineEdit& edit, const QString& text);
 
+// How plainly each control that Tab reaches in `window` shows that it has the focus, from the
+// window's focus widget on, once round: the largest contrast between a pixel of the control
+// (with two pixels around it) as the window shows it with the focus there and once Tab has
+// taken the focus on. A sighted keyboard user needs 3:1 (WCAG's focus appearance).
+struct FocusShown {
+  std::string control;
+  double contrast;
+};
+std::vector<FocusShown> FocusShownAlongTab(QWidget& window);
+
 // The worked example saved as "Rhein": "fest" at 14:30, on Monday, 8 January 1996, 14:42.
 inline const std::string kRheinSection =
     "[Rhein]\nNormal=6,5\nMin=3\nMax=7\nVon wo=716,4\nOffset=10\nVorgabezeit=14:30\n"

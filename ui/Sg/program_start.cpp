@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "profiles/file_name_rule.h"
+#include "ui/common/focus_style.h"
 #include "ui/common/german.h"
 #include "ui/common/install_location.h"
 #include "ui/common/profile_access.h"
@@ -94,6 +95,7 @@ void SetUpApplication(QApplication& app) {
   // tooltips, an edit's first layout) takes the window font "System", so start-up loads no
   // face at the platform's default size next to the layout's own.
   QApplication::setFont(SystemFont(false));
+  MarkTheFocusPlainly(app);
   KeepALightWindow();
   if (QApplication::platformName() == QLatin1String("wayland")) {
     app.installEventFilter(new FixedSizeKeeper(&app));
