@@ -446,8 +446,9 @@ TEST_F(MeasureWindowTest, EveryControlTabReachesShowsThatItHasTheFocus) {
 }
 
 // The measuring and the arrival window open beside the main window, never over its numbers
-// or over another of the program's windows that is open at the time.
-TEST(BesidePlace, TakesTheFirstPlaceOnTheScreenThatHidesNoWindow) {
+// or over another of the program's windows that is open at the time; where the screen has no
+// such place, as little over them as it allows.
+TEST(BesidePlace, TakesTheFirstPlaceOnTheScreenThatHidesNoWindowElseTheOneHidingTheLeast) {
   const QRect screen(0, 0, 1280, 1024);
   const QRect main(51, 95, 480, 330);
   const QSize frame(336, 400);
@@ -457,7 +458,7 @@ TEST(BesidePlace, TakesTheFirstPlaceOnTheScreenThatHidesNoWindow) {
     const char* what;
     QRect screen;
     std::vector<QRect> taken;
-    std::optional<QPoint> place;
+    QPoint place;
   };
   const Case cases[] = {
       {"right of it", screen, {}, QPoint(539, 95)},
@@ -471,7 +472,14 @@ TEST(BesidePlace, TakesTheFirstPlaceOnTheScreenThatHidesNoWindow) {
        QRect(-400, -450, 1680, 1474),
        {right, below, QRect(-300, 95, 336, 400)},
        QPoint(51, 95 - 8 - 400)},
-      {"nowhere on a small screen", QRect(0, 0, 800, 600), {}, std::nullopt},
+      {"no place is free on a small screen: the right one moved onto it hides the least",
+       QRect(0, 0, 800, 600),
+       {},
+       QPoint(800 - 336, 95)},
+      {"where each place beside it hides another window, the one hiding the least of them",
+       QRect(-400, 0, 1280, 1024),
+       {QRect(539, 95, 336, 400), QRect(51, 433, 336, 400), QRect(-300, 95, 100, 100)},
+       QPoint(51 - 8 - 336, 95)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BesidePlace(main, frame, c.screen, c.taken), c.place) << c.what;

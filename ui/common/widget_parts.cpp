@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/common/shades.h"
@@ -133,8 +135,8 @@ class RaisedPanel final : public QFrame {
 
 }  // namespace
 
-std::optional<QPoint> BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
-                                  std::span<const QRect> taken) {
+QPoint BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
+                   std::span<const QRect> taken) {
   constexpr int kGap = 8;  // free pixels between the two frames
   const QPoint places[] = {
       {mainFrame.right() + 1 + kGap, mainFrame.top()},
@@ -142,16 +144,26 @@ std::optional<QPoint> BesidePlace(const QRect& mainFrame, QSize frame, const QRe
       {mainFrame.left() - kGap - frame.width(), mainFrame.top()},
       {mainFrame.left(), mainFrame.top() - kGap - frame.height()},
   };
+  const auto hidden = [](const QRect& area, const QRect& other) {
+    const QRect both = area.intersected(other);
+    return static_cast<long long>(both.width()) * both.height();
+  };
+  // Else the least hidden, of the main window first: each place as it lies once on the screen.
+  std::optional<std::pair<long long, long long>> least;
+  QPoint best;
   for (const QPoint& place : places) {
-    const QRect area(place, frame);
-    if (!screen.contains(area)) continue;
-    if (std::any_of(taken.begin(), taken.end(),
-                    [&](const QRect& other) { return other.intersects(area); })) {
-      continue;
+    const QRect wanted(place, frame);
+    const QRect area(screen.contains(wanted) ? place : OnScreenPlace(wanted, screen), frame);
+    long long others = 0;
+    for (const QRect& other : taken) others += hidden(area, other);
+    const std::pair cost{hidden(area, mainFrame), others};
+    if (cost == std::pair{0LL, 0LL} && area.topLeft() == place) return place;
+    if (!least || cost < *least) {
+      least = cost;
+      best = area.topLeft();
     }
-    return place;
   }
-  return std::nullopt;
+  return best;
 }
 
 QPoint OnScreenPlace(const QRect& frame, const QRect& screen) {
@@ -188,10 +200,8 @@ void MoveBeside(QWidget& window, const QWidget* mainWindow) {
   // A window not yet shown has no frame of its own: it will get one like the main window's.
   const QSize frame =
       window.size() + mainWindow->frameGeometry().size() - mainWindow->geometry().size();
-  if (const auto place = BesidePlace(mainWindow->frameGeometry(), frame,
-                                     mainWindow->screen()->availableGeometry(), taken)) {
-    window.move(*place);
-  }
+  window.move(BesidePlace(mainWindow->frameGeometry(), frame,
+                          mainWindow->screen()->availableGeometry(), taken));
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place) {

@@ -55,9 +55,10 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place = QRect(
 
 // Where a window of `frame` size (its frame included) goes so that it hides neither the main
 // window nor any window in `taken`: right of the main window, else below, left or above it,
-// the first of these that lies on the screen. None when the screen has no such place.
-std::optional<QPoint> BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
-                                  std::span<const QRect> taken);
+// the first of these that lies on the screen. Where none does, the one of these, moved onto the
+// screen, that hides the least of the main window, and then of the others.
+QPoint BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
+                   std::span<const QRect> taken);
 
 // Where a window whose frame stands at `frame` goes so that the whole frame lies on `screen`:
 // where it is when it fits, else moved left and up as little as needed, and never above or
@@ -69,7 +70,7 @@ QPoint OnScreenPlace(const QRect& frame, const QRect& screen);
 void KeepOnScreen(QWidget& window);
 
 // Moves a window that is not yet shown beside the main window, clear of the program's other
-// visible windows (see BesidePlace); where there is no such place, the platform places it.
+// visible windows, or as clear of them as the screen allows (see BesidePlace).
 void MoveBeside(QWidget& window, const QWidget* mainWindow);
 
 }  // namespace vantrosel
