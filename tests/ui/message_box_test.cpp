@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +27,7 @@ struct Seen {
   QList<QSize> windowIconSizes;
   QString description;             // what a screen reader reads for the box
   bool labelTiedToButton = false;  // so that it reads the text only once
+  int width = 0, titleRoom = 0;    // the title beside a frame's icon and buttons
 };
 
 // What the box showed once it was up.
@@ -37,6 +40,11 @@ void Look(Seen& seen, QMessageBox& box) {
   seen.centre = box.frameGeometry().center();
   seen.screenCentre = box.screen()->geometry().center();
   seen.windowIconSizes = box.windowIcon().availableSizes();
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const QFontMetrics title(titleFont);
+  seen.width = box.width();
+  seen.titleRoom = title.horizontalAdvance(box.windowTitle()) + 8 * title.height();
   seen.description = QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description);
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
     const auto relations =
@@ -90,6 +98,7 @@ TEST_F(MessageBoxTest, ThePlainBoxShowsTheTextWithOneOkButtonNoIconAndTheProgram
   ExpectCentred(seen);
   EXPECT_EQ(seen.description, "falscher Wert");
   EXPECT_TRUE(seen.labelTiedToButton);
+  EXPECT_GE(seen.width, seen.titleRoom);  // the short text's box is still wide enough
 }
 
 TEST_F(MessageBoxTest, TheErrorBoxShowsTheStopIcon) {

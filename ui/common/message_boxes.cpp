@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -65,6 +68,20 @@ CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
+  // Qt leaves 50 pixels beside the title, less than a frame's icon and buttons take: under
+  // Openbox the title of a short message ("falscher Wert") showed as "...". The box sizes itself
+  // to its layout each time that changes, so the room is kept in the layout, under the rest.
+  if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid != nullptr && !titleRoomKept_) {
+    titleRoomKept_ = true;
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const QMargins margins = grid->contentsMargins();
+    const int room = title.horizontalAdvance(windowTitle()) + 8 * title.height() + 16 -
+                     margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 0, 1,
+                  grid->columnCount());
+  }
   QMessageBox::showEvent(event);  // settles the box's final size
   QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;

@@ -14,6 +14,9 @@ class CentredMessageBox final : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  bool titleRoomKept_ = false;
 };
 
 // A box with the one button "&OK", which Enter and Escape press too.
