@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
 #ifdef VANTROSEL_HAVE_SVG
 #include <QScreen>
 #include <QSvgRenderer>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "tests/ui/main_window_fixture.h"
 #include "ui/Sg/program_start.h"
@@ -832,6 +835,28 @@ TEST_F(ColourSchemes, UnderAMidGreyOneEveryTextStillStandsOutFromItsGround) {
   grey.setColor(QPalette::Base, Qt::white);
   grey.setColor(QPalette::Window, QColor(130, 130, 130));
   ExpectEveryTextStandsOut(grey);
+}
+
+// Windows' own style hands on the system's colours as its light palette: under a high-contrast
+// black scheme that is the scheme again.
+TEST_F(ColourSchemes, WhereTheStylesOwnPaletteIsTheDarkSchemeTooEveryTextStillStandsOut) {
+  const QColor white(255, 255, 255);
+  const QPalette highContrast(white, Qt::black, QColor(64, 64, 64), Qt::black, QColor(32, 32, 32),
+                              white, white, Qt::black, Qt::black);
+  class SchemeAsStandard final : public QProxyStyle {
+   public:
+    SchemeAsStandard(QStyle* style, QPalette scheme)
+        : QProxyStyle(style), scheme_(std::move(scheme)) {}
+    QPalette standardPalette() const override { return scheme_; }
+
+   private:
+    QPalette scheme_;
+  };
+  const QString before = QApplication::style()->name();
+  QApplication::setStyle(new SchemeAsStandard(QStyleFactory::create("Fusion"), highContrast));
+  ExpectEveryTextStandsOut(highContrast);
+  form.reset();
+  QApplication::setStyle(QStyleFactory::create(before));
 }
 
 TEST_F(ColourSchemes, ALightOneIsKept) {

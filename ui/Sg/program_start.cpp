@@ -68,17 +68,22 @@ class FixedSizeKeeper final : public QObject {
 
 // The layouts' colours are the design's, made for a light window: black field texts, maroon
 // values, blue titles. A colour scheme on whose window or fields they would not stand out (a
-// dark scheme, or a mid grey one) gives way to the style's own light palette.
-void KeepALightWindow() {
-  const QPalette palette = QApplication::palette();
+// dark scheme, or a mid grey one) gives way to the style's own light palette; where that is
+// the scheme again (Windows' style hands on the system's colours, a high-contrast black one
+// too), to the light grey of Windows' and Fusion's own default.
+bool DesignStandsOut(const QPalette& palette) {
   const QColor window = palette.color(QPalette::Active, QPalette::Window);
   const QColor fields = palette.color(QPalette::Active, QPalette::Base);
   constexpr double kReadable = 4.5;
-  if (ContrastRatio(kMaroon, window) < kReadable || ContrastRatio(kBlue, window) < kReadable ||
-      ContrastRatio(Qt::black, fields) < kReadable ||
-      ContrastRatio(Qt::black, palette.color(QPalette::Active, QPalette::Button)) < kReadable) {
-    QApplication::setPalette(QApplication::style()->standardPalette());
-  }
+  return ContrastRatio(kMaroon, window) >= kReadable && ContrastRatio(kBlue, window) >= kReadable &&
+         ContrastRatio(Qt::black, fields) >= kReadable &&
+         ContrastRatio(Qt::black, palette.color(QPalette::Active, QPalette::Button)) >= kReadable;
+}
+
+void KeepALightWindow() {
+  if (DesignStandsOut(QApplication::palette())) return;
+  const QPalette standard = QApplication::style()->standardPalette();
+  QApplication::setPalette(DesignStandsOut(standard) ? standard : QPalette(QColor(240, 240, 240)));
 }
 
 }  // namespace
