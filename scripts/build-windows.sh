@@ -388,6 +388,16 @@ sleep 8
 stop_program
 echo "The setup and the uninstall left the running program as it was"
 
+# One install per machine: a setup into a second folder is refused, and the first keeps its
+# uninstall entry.
+status=0
+wine_run 'C:\vantrosel-setup.exe' /S '/D=C:\Second' </dev/null >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "The setup into a second folder ended with $status, not 2"
+[ ! -e "$WINEPREFIX/drive_c/Second/vantrosel.exe" ] || fail "The setup installed a second copy"
+wine_run reg query "$uninstall_key" /v InstallLocation 2>/dev/null | grep -qi 'Program Files.Vantrosel' ||
+  fail "The setup into a second folder took the first install's uninstall entry"
+echo "A setup into a second folder was refused; the first install kept its entry"
+
 # The native look at 200 %: the main window and the profile dialog.
 set_dpi 192
 scale=2
@@ -416,6 +426,22 @@ done
 [ -f "$roaming/Vantrosel/vantrosel.INI" ] || fail "The uninstall removed the user's profile file"
 old_file_kept
 echo "Uninstalled silently; %APPDATA%\\Vantrosel\\vantrosel.INI and the old file stay"
+
+# A folder that holds other files: the setup ends with 2 and writes no file, link or
+# uninstall entry.
+mkdir -p "$WINEPREFIX/drive_c/Tools"
+echo "another program's" >"$WINEPREFIX/drive_c/Tools/Qt6Core.dll"
+status=0
+wine_run 'C:\vantrosel-setup.exe' /S '/D=C:\Tools' </dev/null >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "The setup into a folder of other files ended with $status, not 2"
+! wine_run reg query "$uninstall_key" >/dev/null 2>&1 ||
+  fail "The setup into a folder of other files wrote an uninstall entry"
+[ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantrosel.lnk" ] ||
+  fail "The setup into a folder of other files made a Start menu entry"
+[ "$(cat "$WINEPREFIX/drive_c/Tools/Qt6Core.dll")" = "another program's" ] &&
+  [ ! -e "$WINEPREFIX/drive_c/Tools/vantrosel.exe" ] || fail "The setup wrote into a folder of other files"
+rm -rf "$WINEPREFIX/drive_c/Tools"
+echo "A setup into a folder of other files ended with 2 and wrote nothing"
 echo "Screenshots in $shots"
 fi
 

@@ -12,6 +12,7 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
 
 !define PRODUCT "Vantrosel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantrosel"
@@ -19,6 +20,8 @@ SetCompressor /SOLID lzma
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; A new version goes where the program already is.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
@@ -67,12 +70,59 @@ FunctionEnd
 !insertmacro CLOSED_PROGRAM ""
 !insertmacro CLOSED_PROGRAM "un."
 
+; One install per machine: the uninstall entry and the Start menu link are the machine's, so a
+; second folder would take them from the first, and its uninstall would leave the first without.
+; A folder that holds other files is refused too: the setup would write over files of the same
+; names (another program's Qt libraries) and the uninstall would delete them.
+Function CheckFolder
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} ${FileExists} "$0\uninstall.exe"
+    GetFullPathName /SHORT $1 "$0"
+    GetFullPathName /SHORT $2 "$INSTDIR"
+    ${If} $1 != $2
+      MessageBox MB_OK|MB_ICONSTOP \
+          "Vantrosel ist schon in $0 installiert. Bitte entfernen Sie es dort zuerst." /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
+  ${If} ${FileExists} "$INSTDIR\*.*"
+  ${AndIfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+    FindFirst $0 $1 "$INSTDIR\*.*"
+    skip_dots:
+      StrCmp $1 "." +2
+      StrCmp $1 ".." 0 +3
+      FindNext $0 $1
+      Goto skip_dots
+    FindClose $0
+    ${If} $1 != ""
+      MessageBox MB_OK|MB_ICONSTOP \
+          "Der Ordner $INSTDIR enthält schon andere Dateien. Bitte wählen Sie einen leeren oder neuen Ordner." \
+          /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
 Section "Vantrosel" SecProgram
   SectionIn RO
   Call ClosedProgram
+  Call CheckFolder
+  ClearErrors
   SetOutPath "$INSTDIR"
   !include "${FILES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; A folder that could not be written (no rights, a file of that name, a full disk) ends with
+  ; exit code 2 and no uninstall entry, not as a success with an entry for missing files.
+  ${If} ${Errors}
+  ${OrIfNot} ${FileExists} "$INSTDIR\vantrosel.exe"
+  ${OrIfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+    MessageBox MB_OK|MB_ICONSTOP "Vantrosel ließ sich nicht nach $INSTDIR schreiben." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
   ; Straight into the Start menu's programs, as Windows 10 and 11 list them.
   SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\vantrosel.exe"
@@ -85,7 +135,8 @@ Section "Vantrosel" SecProgram
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  ; The program's own files, not whatever else lies in the folder.
+  SectionGetSize ${SecProgram} $0
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
@@ -103,6 +154,17 @@ Function .onInit
   ${GetOptions} $0 "/DESKTOP" $1
   ${IfNot} ${Errors}
     SectionSetFlags ${SecDesktop} ${SF_SELECTED}
+  ${EndIf}
+  ; A silent setup refuses before it writes anything: a folder it may not take, or cannot make.
+  ${If} ${Silent}
+    Call CheckFolder
+    ClearErrors
+    CreateDirectory "$INSTDIR"
+    ${If} ${Errors}
+    ${OrIfNot} ${FileExists} "$INSTDIR\*.*"
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
   ${EndIf}
 FunctionEnd
 

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -76,6 +77,25 @@ TEST(InstallLocationOnWindows, TheSystemPlacesAreTheExecutableItsFolderAndTheWin
   EXPECT_EQ(places.ExecutablePath().extension(), L".exe");
   // The test runs from the build folder, a portable place.
   EXPECT_EQ(places.BesideDirectory(), places.ExecutablePath().parent_path());
+}
+
+// Started through its 8.3 short name, the program still names its profile file after its own
+// name, and keeps the letter case of the names it was given that are long already.
+TEST(InstallLocationOnWindows, AShortNameIsWrittenLongAndALongOneStaysAsGiven) {
+  QTemporaryDir temp;
+  const std::filesystem::path folder = std::filesystem::path(temp.path().toStdU16String());
+  const std::filesystem::path program = folder / L"vantrosel-program.exe";
+  std::FILE* file = _wfopen(program.c_str(), L"wb");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  wchar_t shortName[MAX_PATH + 1] = {};
+  ASSERT_GT(::GetShortPathNameW(program.c_str(), shortName, MAX_PATH + 1), 0u);
+  if (std::filesystem::path(shortName).filename() == program.filename()) {
+    GTEST_SKIP() << "no short names here";
+  }
+  EXPECT_EQ(LongPathName(shortName).filename(), L"vantrosel-program.exe");
+  EXPECT_EQ(LongPathName(folder / L"VANTROSEL-PROGRAM.EXE").filename(), L"VANTROSEL-PROGRAM.EXE");
+  EXPECT_EQ(LongPathName(folder / L"missing.exe"), folder / L"missing.exe");
 }
 
 }  // namespace

@@ -204,8 +204,8 @@ bool SystemPrinting::Print(QPrinter& printer, QWidget& clientArea) {
 
 #ifdef _WIN32
 // The system's own answers, in wide names: the path as the system reports it (its letter case
-// is the bare name's), the Windows directory where the original program's bare name lay,
-// and the user's roaming application data for an installed copy.
+// is the bare name's), short names written long, the Windows directory where the original program's
+// bare name lay, and the user's roaming application data for an installed copy.
 std::filesystem::path SystemPlaces::ExecutablePath() const {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
@@ -214,10 +214,24 @@ std::filesystem::path SystemPlaces::ExecutablePath() const {
     if (length == 0) return QCoreApplication::applicationFilePath().toStdWString();
     if (length < path.size()) {
       path.resize(length);
-      return path;
+      // Started through its short name, the program would name and find another profile file.
+      return LongPathName(path);
     }
     path.resize(path.size() * 2);
   }
+}
+
+std::filesystem::path LongPathName(const std::filesystem::path& path) {
+  const std::wstring given = path.wstring();
+  // Every short name has a tilde; the system would also change the letter case of long ones.
+  if (given.find(L'~') == std::wstring::npos) return path;
+  const DWORD needed = ::GetLongPathNameW(given.c_str(), nullptr, 0);
+  if (needed == 0) return path;
+  std::wstring longName(needed, L'\0');
+  const DWORD length = ::GetLongPathNameW(given.c_str(), longName.data(), needed);
+  if (length == 0 || length >= needed) return path;
+  longName.resize(length);
+  return longName;
 }
 
 std::filesystem::path SystemPlaces::WindowsDirectory() const {

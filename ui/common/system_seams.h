@@ -53,4 +53,10 @@ class SystemPlaces final : public Places {
   std::filesystem::path BesideDirectory() const override;
 };
 
+#ifdef _WIN32
+// The path with its 8.3 short names (VANT~ZZ4.EXE) written long, as the folders list them. A
+// path without a short name, or one the system cannot say of (not there), stays as given.
+std::filesystem::path LongPathName(const std::filesystem::path& path);
+#endif
+
 }  // namespace vantrosel
