@@ -62,7 +62,35 @@ WriteOutcome Failed(int error) {
       outcome.failure = WriteFailure::kSystem;
       break;
   }
-  outcome.systemText = std::generic_category().message(error);
+  // The user reads German; the C library speaks the locale's language, English under C.
+  switch (error) {
+    case ENOENT:
+      outcome.systemText = "Der Ordner der Datei fehlt.";
+      break;
+    case ENOTDIR:
+      outcome.systemText = "Ein Teil des Pfades ist kein Ordner.";
+      break;
+    case ENAMETOOLONG:
+      outcome.systemText = "Der Pfad der Datei ist zu lang.";
+      break;
+    case ELOOP:
+      outcome.systemText = "Der Pfad führt durch zu viele symbolische Verknüpfungen.";
+      break;
+    case EIO:
+      outcome.systemText = "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+      break;
+    case EMFILE:
+    case ENFILE:
+      outcome.systemText = "Es sind zu viele Dateien geöffnet.";
+      break;
+    case ENOMEM:
+      outcome.systemText = "Der Arbeitsspeicher reicht nicht.";
+      break;
+    default:
+      outcome.systemText = "Systemfehler " + std::to_string(error) + " (" +
+                           std::generic_category().message(error) + ")";
+      break;
+  }
   return outcome;
 }
 

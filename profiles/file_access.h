@@ -43,13 +43,14 @@ enum class WriteFailure {
   kOtherGroup,      // the file's group is one the user is not in, so the new one would lose it
   kForeignLink,     // the file's place holds another user's symbolic link, which is not followed
   kAttributesLost,  // its ACL or another extended attribute could not go onto the new file
-  kSystem,          // anything else; `systemText` holds the system's own message
+  kSystem,          // anything else; `systemText` says what the system reported
 };
 
 struct WriteOutcome {
   WriteFailure failure = WriteFailure::kNone;
-  // The system's message for the error (strerror, FormatMessage), in the system's language;
-  // set for kSystem, may be set for the others.
+  // The cause as the system reported it: in German for the usual errors on Linux, else the
+  // system's own message (FormatMessage, in Windows' language); set for kSystem, may be set
+  // for the others.
   std::string systemText;
 
   bool Ok() const { return failure == WriteFailure::kNone; }

@@ -286,10 +286,11 @@ TEST(ProfileFileFailure, TheMessageNamesTheCause) {
   {
     TempProfileDir dir;
     ProfileFile file("gone/v.INI", dir.Path());
-    EXPECT_EQ(ErrorOf([&] { SaveRhein(file); }), "Kann nicht nach gone/v.INI schreiben\n" +
-                                                     std::generic_category().message(ENOENT) + ".")
-        << "a missing folder: the system's own words";
+    EXPECT_EQ(ErrorOf([&] { SaveRhein(file); }),
+              "Kann nicht nach gone/v.INI schreiben\nDer Ordner der Datei fehlt.")
+        << "a missing folder, in German whatever the C library's language";
   }
+
   {
     // A full disk, for root too: a file size limit makes the write fail part-way.
     TempProfileDir dir;

@@ -1,17 +1,25 @@
 // The main window's profile buttons with a scripted profile dialog: loading, the caption,
 // saving and the edit mode.
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "profiles/profile_file.h"
 #include "tests/ui/main_window_fixture.h"
+#include "ui/common/system_seams.h"
 
 namespace vantrosel::main_window_testing {
 namespace {
@@ -343,6 +351,29 @@ TEST_F(ProfileButtons, TheEditButtonOpensTheDialogInEditModeWithTheListedNames) 
   EXPECT_EQ(Edit("editnorm")->text(), "5");
   EXPECT_EQ(ReadFile(places.BesideFile()), "[Profile]\nDefault=1\nRhein=1\n\n" + kRheinSection);
 }
+
+#ifndef _WIN32
+// A package upgrade replaces the executable while the program runs; the kernel then names the
+// old one "<path> (deleted)", and the profile file must still be named after the path.
+TEST(ExecutableName, AReplacedExecutableKeepsItsNameAndAFileOfThatVeryNameStays) {
+  QTemporaryDir dir;
+  const std::filesystem::path program =
+      std::filesystem::path(dir.path().toStdString()) / "vantrosel";
+  testing::WriteFile(program, "old");
+  const int fd = ::open(program.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  std::filesystem::remove(program);
+  testing::WriteFile(program, "new");  // as dpkg puts the new file in its place
+  const std::filesystem::path link =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd));
+  ::close(fd);
+  ASSERT_EQ(link.string(), program.string() + " (deleted)");
+  EXPECT_EQ(WithoutDeletedMark(link), program);
+  const std::filesystem::path odd = program.string() + "2 (deleted)";
+  testing::WriteFile(odd, "a program of that name");
+  EXPECT_EQ(WithoutDeletedMark(odd), odd);
+}
+#endif
 
 }  // namespace
 }  // namespace vantrosel::main_window_testing

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #ifndef _WIN32
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -48,6 +50,17 @@ MonotonicClock& SteadyClock() {
   return clock;
 }
 
+#ifndef _WIN32
+std::filesystem::path WithoutDeletedMark(const std::filesystem::path& link) {
+  static constexpr std::string_view kMark = " (deleted)";
+  const std::string& name = link.native();
+  if (name.size() <= kMark.size() || !name.ends_with(kMark)) return link;
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0) return link;  // a file of that very name
+  return name.substr(0, name.size() - kMark.size());
+}
+#endif
+
 namespace {
 
 // A message before the main window has been shown (an unreadable profile file at start) has
@@ -69,14 +82,15 @@ std::filesystem::path ExecutableFile() {
     if (length < 0) return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     if (static_cast<std::size_t>(length) < path.size()) {
       path.resize(static_cast<std::size_t>(length));
-      return path;
+      return WithoutDeletedMark(path);
     }
     path.resize(path.size() * 2);
   }
 }
 
+// Like the XDG variables, a HOME that is not an absolute path counts as unset.
 std::filesystem::path HomeDirectory() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
   if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
     return user->pw_dir;
   return "/";

@@ -53,6 +53,13 @@ class SystemPlaces final : public Places {
   std::filesystem::path BesideDirectory() const override;
 };
 
+#ifndef _WIN32
+// The executable's path from /proc/self/exe once the file has been replaced while the program
+// runs (a package upgrade, a new build): the kernel then adds " (deleted)", and the profile
+// file would be named after that. The path as it was; a file of that very name stays.
+std::filesystem::path WithoutDeletedMark(const std::filesystem::path& link);
+#endif
+
 #ifdef _WIN32
 // The path with its 8.3 short names (VANT~ZZ4.EXE) written long, as the folders list them. A
 // path without a short name, or one the system cannot say of (not there), stays as given.
