@@ -1,8 +1,14 @@
 // Program start: the command line, the platform, the toolkit in German, the three windows,
 // the event loop.
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +43,33 @@ void StartingMessage(QtMsgType type, const QMessageLogContext& context, const QS
   std::abort();
 }
 
+#ifndef _WIN32
+// A standard stream closed by whoever started the program (a launcher, a job run with 2>&-)
+// leaves its number free, and the X connection, opened next, would take it: Qt's warnings,
+// written to stderr, would then go into the X stream, and the window would never appear. Each
+// closed one is opened on /dev/null for reading only, so that writes to it still fail.
+void KeepStandardStreamsTaken() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", O_RDONLY);
+    if (opened >= 0 && opened != fd) ::close(opened);  // another thread took the number first
+  }
+}
+#endif
+
+// Qt 6.4 takes a negative QT_SCALE_FACTOR as it stands, and the first paint of the main window
+// then crashes; a value that is no scale is dropped, with a word why.
+void DropANegativeScale() {
+  bool number = false;
+  const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+  if (!number || scale >= 0) return;
+  vantrosel::WriteToUser(vantrosel::OutputStream::kError,
+                         QStringLiteral("vantrosel: QT_SCALE_FACTOR=%1 ist kein Maßstab und "
+                                        "bleibt unbeachtet.\n")
+                             .arg(qEnvironmentVariable("QT_SCALE_FACTOR")));
+  qunsetenv("QT_SCALE_FACTOR");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +100,11 @@ int main(int argc, char** argv) {
       break;
   }
 
+#ifndef _WIN32
+  // After --help and --version, whose output to a closed stream is to fail, not to vanish.
+  KeepStandardStreamsTaken();
+#endif
+  DropANegativeScale();
   std::vector<char*> qtArguments(argv, argv + argc);
 #ifndef _WIN32
   // The platform the program prefers goes to Qt as a -platform option of its own, so that it

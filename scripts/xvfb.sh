@@ -59,7 +59,9 @@ wait_for_window() {
   local title=$1 i
   command -v xwininfo >/dev/null || { echo "xwininfo missing (package x11-utils)" >&2; return 1; }
   for i in $(seq 100); do
-    xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\"" && return 0
+    # Not grep -q: ending at the first match would stop xwininfo by SIGPIPE in a long tree (a
+    # window manager's), which a caller's pipefail counts as not found.
+    xwininfo -root -tree 2>/dev/null | grep -F "\"$title\"" >/dev/null && return 0
     sleep 0.1
   done
   echo "the window \"$title\" did not appear on $DISPLAY" >&2
