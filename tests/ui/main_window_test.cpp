@@ -641,6 +641,23 @@ TEST_F(MainWindowTest, EveryControlTabReachesShowsThatItHasTheFocus) {
   for (const auto& [control, contrast] : shown) EXPECT_GE(contrast, 3.0) << control;
 }
 
+// The plain focus marks come with the first key; until then the start draws through the style
+// Qt chose, unwrapped.
+TEST_F(MainWindowTest, ThePlainFocusMarksComeWithTheFirstKey) {
+  const auto wrapped = [] {
+    return std::string(QApplication::style()->metaObject()->className()) == "QProxyStyle";
+  };
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  SetUpApplication(*qApp);
+  Start(true);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(wrapped());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(QTest::qWaitFor(wrapped, 2000));
+  const auto shown = testing::FocusShownAlongTab(*form);
+  for (const auto& [control, contrast] : shown) EXPECT_GE(contrast, 3.0) << control;
+}
+
 TEST_F(MainWindowTest, AClickOnAFieldCaptionPutsTheCursorIntoItsField) {
   Start(true);
   for (const auto& [caption, field] :
@@ -804,6 +821,11 @@ class ColourSchemes : public MainWindowTest {
     QApplication::setPalette(scheme);
     SetUpApplication(*qApp);
     Start(true);
+    // Also once the first key has brought the plain focus marks: the style they wrap is set
+    // anew, after the palette was chosen.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return qApp->findChild<QObject*>("vantroselFirstKey") == nullptr; }, 2000));
     for (QLabel* label : form->findChildren<QLabel*>()) {
       if (!label->isVisibleTo(form.get()) || label->text().isEmpty()) continue;
       const QPalette& colours = label->palette();
@@ -822,6 +844,7 @@ class ColourSchemes : public MainWindowTest {
 };
 
 TEST_F(ColourSchemes, UnderADarkOneEveryTextStillStandsOutFromItsGround) {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));  // not yet wrapped
   // Breeze Dark's colours, as a Plasma desktop hands them to Qt.
   const QColor text(252, 252, 252);
   ExpectEveryTextStandsOut(QPalette(text, QColor(49, 54, 59), QColor(70, 76, 82),
@@ -830,6 +853,7 @@ TEST_F(ColourSchemes, UnderADarkOneEveryTextStillStandsOutFromItsGround) {
 }
 
 TEST_F(ColourSchemes, UnderAMidGreyOneEveryTextStillStandsOutFromItsGround) {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));  // not yet wrapped
   // Just light enough by its lightness, but maroon on it is 2.8:1.
   QPalette grey(QColor(230, 230, 230));  // from its button colour
   grey.setColor(QPalette::Base, Qt::white);

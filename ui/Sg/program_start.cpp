@@ -100,7 +100,7 @@ void SetUpApplication(QApplication& app) {
   // tooltips, an edit's first layout) takes the window font "System", so start-up loads no
   // face at the platform's default size next to the layout's own.
   QApplication::setFont(SystemFont(false));
-  MarkTheFocusPlainly(app);
+  MarkTheFocusPlainlyFromTheFirstKey(app);
   KeepALightWindow();
   if (QApplication::platformName() == QLatin1String("wayland")) {
     app.installEventFilter(new FixedSizeKeeper(&app));

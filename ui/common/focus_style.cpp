@@ -2,10 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPen>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/common/widget_parts.h"
@@ -76,6 +78,43 @@ void MarkTheFocusPlainly(QApplication&) {
   if (dynamic_cast<const PlainFocusStyle*>(QApplication::style()) != nullptr) return;
   // The proxy takes the style Qt chose (platform, -style, QT_STYLE_OVERRIDE) as its own.
   QApplication::setStyle(new PlainFocusStyle(QApplication::style()));
+}
+
+namespace {
+
+// Waits for the first key, then wraps the style once and leaves.
+class FirstKeyWatcher final : public QObject {
+ public:
+  explicit FirstKeyWatcher(QApplication& app) : QObject(&app), app_(app) {
+    setObjectName(QStringLiteral("vantroselFirstKey"));
+    app.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && !seen_) {
+      seen_ = true;
+      // Once this key has been handled: the style is not changed under a widget's key event.
+      QTimer::singleShot(0, this, [this] {
+        MarkTheFocusPlainly(app_);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QApplication& app_;
+  bool seen_ = false;
+};
+
+}  // namespace
+
+void MarkTheFocusPlainlyFromTheFirstKey(QApplication& app) {
+  if (dynamic_cast<const PlainFocusStyle*>(QApplication::style()) != nullptr ||
+      app.findChild<QObject*>(QStringLiteral("vantroselFirstKey"), Qt::FindDirectChildrenOnly)) {
+    return;
+  }
+  new FirstKeyWatcher(app);
 }
 
 }  // namespace vantrosel

@@ -12,4 +12,9 @@ namespace vantrosel {
 // also while it has no current entry. Once; later calls keep the wrapped style.
 void MarkTheFocusPlainly(QApplication& app);
 
+// The same at the first key pressed: until a key is used, the focus shows no mark to make
+// plain, and the wrapper's cost at each drawing call stays out of the start (0.4 M instructions
+// of 87 M).
+void MarkTheFocusPlainlyFromTheFirstKey(QApplication& app);
+
 }  // namespace vantrosel
