@@ -50,9 +50,8 @@ void StartingMessage(QtMsgType type, const QMessageLogContext& context, const QS
 // closed one is opened on /dev/null for reading only, so that writes to it still fail.
 void KeepStandardStreamsTaken() {
   for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    const int opened = ::open("/dev/null", O_RDONLY);
-    if (opened >= 0 && opened != fd) ::close(opened);  // another thread took the number first
+    // open() takes the lowest free number, which is this one.
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
   }
 }
 #endif

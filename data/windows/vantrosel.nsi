@@ -39,6 +39,7 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "The ${PRODUCT} developers"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\vantrosel.exe"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -73,18 +74,18 @@ FunctionEnd
 ; One install per machine: the uninstall entry and the Start menu link are the machine's, so a
 ; second folder would take them from the first, and its uninstall would leave the first without.
 ; A folder that holds other files is refused too: the setup would write over files of the same
-; names (another program's Qt libraries) and the uninstall would delete them.
+; names (another program's Qt libraries) and the uninstall would delete them. Sets $R0 to why
+; the folder is refused, "" where it may be taken.
 Function CheckFolder
+  StrCpy $R0 ""
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} ${FileExists} "$0\uninstall.exe"
     GetFullPathName /SHORT $1 "$0"
     GetFullPathName /SHORT $2 "$INSTDIR"
     ${If} $1 != $2
-      MessageBox MB_OK|MB_ICONSTOP \
-          "Vantrosel ist schon in $0 installiert. Bitte entfernen Sie es dort zuerst." /SD IDOK
-      SetErrorLevel 2
-      Quit
+      StrCpy $R0 "Vantrosel ist schon in $0 installiert. Bitte entfernen Sie es dort zuerst."
+      Return
     ${EndIf}
   ${EndIf}
   ${If} ${FileExists} "$INSTDIR\*.*"
@@ -97,19 +98,23 @@ Function CheckFolder
       Goto skip_dots
     FindClose $0
     ${If} $1 != ""
-      MessageBox MB_OK|MB_ICONSTOP \
-          "Der Ordner $INSTDIR enthält schon andere Dateien. Bitte wählen Sie einen leeren oder neuen Ordner." \
-          /SD IDOK
-      SetErrorLevel 2
-      Quit
+      StrCpy $R0 "Der Ordner $INSTDIR enthält schon andere Dateien. Bitte wählen Sie einen leeren oder neuen Ordner."
     ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+; On the folder page the refusal keeps the user there to choose another folder.
+Function DirectoryLeave
+  Call CheckFolder
+  ${If} $R0 != ""
+    MessageBox MB_OK|MB_ICONSTOP "$R0"
+    Abort
   ${EndIf}
 FunctionEnd
 
 Section "Vantrosel" SecProgram
   SectionIn RO
   Call ClosedProgram
-  Call CheckFolder
   ClearErrors
   SetOutPath "$INSTDIR"
   !include "${FILES}"
@@ -155,9 +160,14 @@ Function .onInit
   ${IfNot} ${Errors}
     SectionSetFlags ${SecDesktop} ${SF_SELECTED}
   ${EndIf}
-  ; A silent setup refuses before it writes anything: a folder it may not take, or cannot make.
+  ; A silent setup, which shows no folder page, refuses before it writes anything: a folder it
+  ; may not take, or cannot make.
   ${If} ${Silent}
     Call CheckFolder
+    ${If} $R0 != ""
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
     ClearErrors
     CreateDirectory "$INSTDIR"
     ${If} ${Errors}

@@ -152,8 +152,7 @@ QPoint BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
   std::optional<std::pair<long long, long long>> least;
   QPoint best;
   for (const QPoint& place : places) {
-    const QRect wanted(place, frame);
-    const QRect area(screen.contains(wanted) ? place : OnScreenPlace(wanted, screen), frame);
+    const QRect area(OnScreenPlace(QRect(place, frame), screen), frame);
     long long others = 0;
     for (const QRect& other : taken) others += hidden(area, other);
     const std::pair cost{hidden(area, mainFrame), others};
