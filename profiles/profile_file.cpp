@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "profiles/file_access.h"
 #include "profiles/ini_document.h"
+#include "profiles/ini_names.h"
 #include "profiles/ini_scan.h"
 #include "profiles/path_text.h"
 #include "profiles/profile_flag.h"
@@ -183,8 +184,13 @@ class DocumentEdit final : public ProfileEdit {
   DocumentEdit(IniDocument& document, const std::string& fileName)
       : document_(document), fileName_(fileName) {}
 
-  void WriteValue(std::string_view section, std::string_view key, std::string_view value) override {
+  void WriteValue(std::string_view section, std::string_view fullKey,
+                  std::string_view fullValue) override {
     const RequestedName& sectionName = SectionName(section);
+    // Checked as stored: what lies beyond the limits is never written, so never refused.
+    const std::string_view key = KeptName(fullKey);
+    const std::string_view value =
+        fullValue.substr(0, CutToCharacters(fullValue, kMaxTextCharacters).size());
     if (BreaksLines(key) || BreaksLines(value)) throw WriteError(fileName_);
     const FileEncoding encoding = document_.Encoding();
     // What is stored must be what was shown: no character silently turned into "?".
@@ -210,12 +216,16 @@ class DocumentEdit final : public ProfileEdit {
     WriteValue(section, key, value ? "1" : "0");
   }
 
-  void RemoveSection(std::string_view section) override {
-    const RequestedName& name = SectionName(section);
+  void RemoveSection(std::string_view fullSection) override {
+    // A name the file cannot hold names no section of it: there is nothing to remove.
+    const std::string_view section = KeptName(fullSection);
+    if (BreaksLines(section) || !EncodingHolds(section, document_.Encoding())) return;
+    const RequestedName name = MakeRequestedName(section, document_.Encoding());
     if (!name.stored.empty() && document_.RemoveSection(name)) changed_ = true;
   }
 
-  void ListKeys(std::string_view section, std::vector<std::string>& names) const override {
+  void ListKeys(std::string_view fullSection, std::vector<std::string>& names) const override {
+    const std::string_view section = KeptName(fullSection);
     if (BreaksLines(section)) return;
     const RequestedName name = MakeRequestedName(section, document_.Encoding());
     if (!name.stored.empty()) document_.AppendKeyNames(name, names);
@@ -228,13 +238,19 @@ class DocumentEdit final : public ProfileEdit {
   bool Changed() const { return changed_; }
 
  private:
+  // A name as the file keeps it: without blanks at its ends, cut to its first 127 characters.
+  static std::string_view KeptName(std::string_view name) {
+    return CountingPartOfName(name, FileEncoding::kUtf8);
+  }
+
   // Runs of writes go to one section (a whole index, a whole profile): its name is made once.
-  const RequestedName& SectionName(std::string_view section) {
-    if (BreaksLines(section)) throw WriteError(fileName_);
-    if (!lastSection_ || *lastSection_ != section) {
+  const RequestedName& SectionName(std::string_view fullSection) {
+    if (!lastSection_ || *lastSection_ != fullSection) {
+      const std::string_view section = KeptName(fullSection);
+      if (BreaksLines(section)) throw WriteError(fileName_);
       RefuseUnheld(section, document_.Encoding(), fileName_);
       lastSectionName_ = MakeRequestedName(section, document_.Encoding());
-      lastSection_ = std::string(section);
+      lastSection_ = std::string(fullSection);
     }
     return lastSectionName_;
   }
@@ -263,14 +279,15 @@ const std::filesystem::path& ProfileFile::Path() const { return path_; }
 std::string ProfileFile::ReadValue(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
   const LoadedText loaded(path_);
-  if (loaded.status != ReadStatus::kRead) return std::string(defaultValue);
+  // A default is no exception to the limit either.
+  if (loaded.status != ReadStatus::kRead) return CutToCharacters(defaultValue, kMaxTextCharacters);
   const IniText& text = loaded.text;
   const std::optional<SectionBody> body =
       FindSection(text, MakeRequestedName(section, text.encoding));
-  if (!body) return std::string(defaultValue);
+  if (!body) return CutToCharacters(defaultValue, kMaxTextCharacters);
   const std::optional<std::string_view> value =
       FindValue(text, *body, MakeRequestedName(key, text.encoding));
-  if (!value) return std::string(defaultValue);
+  if (!value) return CutToCharacters(defaultValue, kMaxTextCharacters);
   return CutToCharacters(DecodeFileText(*value, text.encoding), kMaxTextCharacters);
 }
 

@@ -188,11 +188,11 @@ TEST(ProfileFileFailure, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
+    const rlimit limit{200, 200};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ProfileFile file("v.INI", dir.Path());
     try {
-      file.WriteValue("Rhein", "Datum", std::string(5000, 'x'));
+      file.WriteValue("Rhein", "Datum", std::string(255, 'x'));
     } catch (const ProfileWriteError&) {
       ::_exit(0);
     }
@@ -297,10 +297,10 @@ TEST(ProfileFileFailure, TheMessageNamesTheCause) {
     WriteFile(dir / "v.INI", kSaved);
     const std::optional<std::string> message = RunInChild([&] {
       ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{1000, 1000};
+      const rlimit limit{200, 200};
       ::setrlimit(RLIMIT_FSIZE, &limit);
       ProfileFile file("v.INI", dir.Path());
-      return ErrorOf([&] { file.WriteValue("Rhein", "Datum", std::string(5000, 'x')); });
+      return ErrorOf([&] { file.WriteValue("Rhein", "Datum", std::string(255, 'x')); });
     });
     EXPECT_EQ(message, kFirst + "Der Datenträger ist voll.");
     EXPECT_EQ(ReadFile(dir / "v.INI"), kSaved);

@@ -113,6 +113,18 @@ TEST(ProfileFileReading, AMissingFileOrDirectoryGivesTheDefault) {
   EXPECT_EQ(dir.Listing(), "") << "reading creates nothing";
 }
 
+TEST(ProfileFileReading, ADefaultComesBackCutTo255CharactersToo) {
+  TempProfileDir dir;
+  std::string umlauts;
+  for (int i = 0; i < 300; ++i) umlauts += "ü";
+  const std::string cut = umlauts.substr(0, 2 * 255);
+  EXPECT_EQ(ProfileFile("v.INI", dir.Path()).ReadValue("A", "k", umlauts), cut) << "no file";
+  WriteFile(dir / "v.INI", "[A]\nk=1\n");
+  const ProfileFile file("v.INI", dir.Path());
+  EXPECT_EQ(file.ReadValue("B", "k", umlauts), cut) << "no section";
+  EXPECT_EQ(file.ReadValue("A", "j", umlauts), cut) << "no key";
+}
+
 TEST(ProfileFileReading, ADirectoryInTheFilesPlaceGivesTheDefault) {
   TempProfileDir dir;
   std::filesystem::create_directory(dir / "v.INI");

@@ -93,7 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"removing a missing section changes nothing", "[A]\r\na=1", Remove("B"),
                    "[A]\r\na=1"},
         ChangeCase{"removing from a missing file creates none", "<missing>", Remove("B"),
-                   "<missing>"}),
+                   "<missing>"},
+        // No section can have such a name, so there is none to remove.
+        ChangeCase{"removing a section whose name breaks the line changes nothing",
+                   "[Profile]\r\nDefault=1\r\n", Remove("Profile\n"), "[Profile]\r\nDefault=1\r\n"},
+        ChangeCase{"removing a section Windows-1252 cannot name changes nothing",
+                   "[?\xF3"
+                   "d?]\r\nk=1\r\n",
+                   Remove("Łódź"),
+                   "[?\xF3"
+                   "d?]\r\nk=1\r\n"},
+        ChangeCase{"removing such a section from a missing file creates none", "<missing>",
+                   Remove("\xF0\x9F\x98\x80"), "<missing>"},
+        // What lies beyond the limits is not stored, so it cannot be refused either.
+        ChangeCase{"names and values are cut before what the file cannot hold", "",
+                   Write(std::string(127, 's') + "Ω",
+                         std::string(127, 'k') + "\n=", std::string(255, 'v') + "\r[Profile]"),
+                   "[" + std::string(127, 's') + "]\r\n" + std::string(127, 'k') + "=" +
+                       std::string(255, 'v') + "\r\n"}),
     [](const auto& row) { return testing::SentenceName(row.param.what); });
 
 TEST(ProfileFileWriting, AChangeIsSeenByAnyLaterReader) {
@@ -239,8 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LF in a key", EditWrite("A", "x\nk", "1")},
         RefusedCase{"CR in a section", EditWrite("A\r[B]", "k", "1")},
         RefusedCase{"NUL in a section", EditWrite("A\0B"s, "k", "1")},
-        RefusedCase{"LF in a section to remove",
-                    [](ProfileEdit& e) { e.RemoveSection("Profile\n"); }},
         RefusedCase{"a key that reads as a section line", EditWrite("A", "[Profile]", "1")},
         RefusedCase{"a key that reads as a comment", EditWrite("A", " ;k", "1")},
         RefusedCase{"a key with an equals sign", EditWrite("A", "k=v", "1")},
