@@ -13,6 +13,10 @@ namespace vantrosel {
 inline constexpr std::int64_t kMinThrowMetres = 1;
 inline constexpr std::int64_t kMaxThrowMetres = 1000;
 
+// A throw shorter than the stopwatch's first tenth ("0,0 s": a bounced key, a double tap)
+// measured no time a speed could be made of; it counts as no throw.
+inline constexpr std::int64_t kShortestThrowMilliseconds = 100;
+
 // km/h = 3.6 × metres / seconds, in tenths of a km/h and rounded half up, exactly in integers;
 // nullopt for a time of 0 ms or less or a distance outside 0 to 10^12 m.
 std::optional<std::int64_t> ThrowSpeedTenths(std::int64_t metres, std::int64_t milliseconds);

@@ -344,13 +344,18 @@ TEST_F(MeasureWindowTest, AThrowCountsTheDistanceInForceAtStopp) {
   EXPECT_EQ(Rows(), (Texts{"Wurf 1: 36,0 s, 5,0 km/h", "Wurf 2: 36,0 s, 10,0 km/h"}));
 }
 
+// A bounced key or a double tap: the watch shows "0,0 s", and no speed can come of that.
 TEST_F(MeasureWindowTest, AThrowOfNoMeasurableTimeAddsNoRow) {
   Open();
-  Throw(0);
-  EXPECT_EQ(Rows(), Texts{});
-  EXPECT_FALSE(Part<QLabel>("Hinweis")->text().isEmpty());
-  Throw(1);  // a millisecond over 50 m is a speed, if a wild one
-  EXPECT_EQ(Rows(), Texts{"Wurf 1: 0,0 s, 180000,0 km/h"});
+  for (const std::int64_t milliseconds : {0, 1, 99}) {
+    Throw(milliseconds);
+    EXPECT_EQ(Rows(), Texts{}) << milliseconds;
+    EXPECT_EQ(Part<QLabel>("Laufzeit")->text(), "0,0 s");
+    EXPECT_EQ(Part<QLabel>("Hinweis")->text(), "Keine Zeit gemessen: kein Wurf gezählt");
+  }
+  Throw(100);  // the first time the watch shows, if a wild speed over 50 m
+  EXPECT_EQ(Rows(), Texts{"Wurf 1: 0,1 s, 1800,0 km/h"});
+  EXPECT_EQ(Part<QLabel>("Hinweis")->text().contains("Keine Zeit"), false);
 }
 
 TEST_F(MeasureWindowTest, CtrlMOpensItFromAnyFieldEscHidesItAndItKeepsWhatWasMeasured) {

@@ -196,7 +196,9 @@ void MeasureWindow::StopwatchPress() {
   stopwatch_->setAccessibleName("Stoppuhr starten");
   const std::int64_t milliseconds = now - startedAt_;
   ShowTime(milliseconds);
-  const std::optional<std::int64_t> speed = ThrowSpeedTenths(metres_, milliseconds);
+  const std::optional<std::int64_t> speed = milliseconds < kShortestThrowMilliseconds
+                                                ? std::nullopt
+                                                : ThrowSpeedTenths(metres_, milliseconds);
   if (!speed) {
     emptyThrow_ = true;
     ShowNote();
