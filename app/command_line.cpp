@@ -71,7 +71,7 @@ QString HelpText() {
              "seit der Sichtung abgetrieben ist und welchen Flusskilometer es erreicht hat.\n"
              "Die Eingaben lassen sich als benannte Profile speichern und laden.\n"
              "\n"
-             "Tasten im Hauptfenster:\n"
+             "Tasten im Hauptfenster, in Ankunft und in Strömung messen:\n"
              "  Strg+P   Drucken\n"
              "  Strg+O   Profil laden\n"
              "  Strg+S   Profil speichern\n"
