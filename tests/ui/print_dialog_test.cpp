@@ -206,5 +206,37 @@ TEST(PrintDialogTest, OnlyTheWholeModuleUnderItsOwnNameIsLoaded) {
 #endif
 }
 
+// A package upgrade renames the new version's module over the old one while the program
+// runs; the first print after it must still load the module built with this executable.
+TEST(PrintDialogTest, AModuleReplacedAfterTheStartIsNotTheOneLoaded) {
+#ifndef VANTROSEL_PRINTING_MODULE_BUILD_DIR
+  GTEST_SKIP() << "the Windows program has its printing built in";
+#else
+  const std::filesystem::path built =
+      std::filesystem::path(VANTROSEL_PRINTING_MODULE_BUILD_DIR) / "vantrosel-printing.so";
+  const std::string module = testing::ReadFile(built);
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::filesystem::path place = folder.path().toStdString();
+  testing::WriteFile(place / "vantrosel-printing.so", module);
+  testing::ModalDriver modals(8000);
+  testing::SeamFakes<> fakes;
+  SystemPrinting printing(place);
+  ProgramState state;
+  TForm1 window(state, Seams{fakes.clock, fakes.messages, printing, fakes.places});
+  // Another version, here one that could not even be loaded, renamed over it as dpkg does.
+  testing::WriteFile(place / "new.so", module.substr(0, 8192));
+  std::filesystem::rename(place / "new.so", place / "vantrosel-printing.so");
+  bool dialogShown = false;
+  modals.OnNextModal([&dialogShown](QWidget* modal) {
+    dialogShown = qobject_cast<QPrintDialog*>(modal) != nullptr;
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  testing::Button(window, "SpeedButton2")->click();
+  EXPECT_TRUE(dialogShown);
+  EXPECT_TRUE(fakes.messages.All().empty());
+#endif
+}
+
 }  // namespace
 }  // namespace vantrosel

@@ -107,9 +107,7 @@ std::filesystem::path XdgDirectory(const char* variable, const char* underHome) 
 #ifdef VANTROSEL_PRINTING_MODULE_DIR
 // Whether every part of the file that the loader maps lies inside it: a module cut short (a
 // copy that ran out of room) would otherwise end the program with SIGBUS inside dlopen.
-bool HoldsItsSegments(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+bool HoldsItsSegments(int fd) {
   struct stat info {};
   ElfW(Ehdr) header{};
   bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
@@ -128,20 +126,38 @@ bool HoldsItsSegments(const std::filesystem::path& path) {
             (segment.p_type != PT_LOAD ||
              (segment.p_offset <= size && segment.p_filesz <= size - segment.p_offset));
   }
-  ::close(fd);
   return whole;
 }
 
-// The module's entry, loaded from exactly this file: QLibrary would also try other names
-// beside it ("lib" before the name, a subfolder per processor).
-NewPrintingFunction LoadPrintingEntry(const std::filesystem::path& file) {
-  if (!HoldsItsSegments(file)) return nullptr;
+bool SameFile(int fd, const std::filesystem::path& file) {
+  struct stat held {};
+  struct stat named {};
+  return ::fstat(fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// The module's entry, loaded from exactly the file held open (QLibrary would also try other
+// names beside it: "lib" before the name, a subfolder per processor). Where a package upgrade
+// has since renamed a new version over it, the held file, still the one built with this
+// executable, is loaded through its descriptor (not at all where /proc is missing).
+NewPrintingFunction LoadPrintingEntry(int fd, const std::filesystem::path& file) {
+  if (!HoldsItsSegments(fd)) return nullptr;
+  const std::string held = "/proc/self/fd/" + std::to_string(fd);
   // All symbols now: a module missing one fails here, not in the middle of a print.
-  void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* module = ::dlopen(SameFile(fd, file) ? file.c_str() : held.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) return nullptr;
   auto entry = reinterpret_cast<NewPrintingFunction>(::dlsym(module, kPrintingEntry));
   if (entry == nullptr) ::dlclose(module);
   return entry;
+}
+
+std::filesystem::path PrintingModuleFile(const std::filesystem::path& moduleDirectory) {
+  // Only ever the module at the place the build or the install put it, found from the
+  // executable's own directory: never a name the library search or the environment resolves.
+  const std::filesystem::path directory =
+      moduleDirectory.empty() ? ExecutableFile().parent_path() / VANTROSEL_PRINTING_MODULE_DIR
+                              : moduleDirectory;
+  return (directory / VANTROSEL_PRINTING_MODULE_FILE).lexically_normal();
 }
 #endif
 
@@ -169,21 +185,30 @@ void SystemMessages::Error(const QString& text) {
 }
 
 SystemPrinting::SystemPrinting(std::filesystem::path moduleDirectory)
-    : moduleDirectory_(std::move(moduleDirectory)) {}
+    : moduleDirectory_(std::move(moduleDirectory)) {
+#ifdef VANTROSEL_PRINTING_MODULE_DIR
+  // Held from the start, so that the first print, hours later, loads the module that came with
+  // this executable and not one of another version installed meanwhile.
+  moduleFile_ = ::open(PrintingModuleFile(moduleDirectory_).c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+}
 
-SystemPrinting::~SystemPrinting() = default;
+SystemPrinting::~SystemPrinting() {
+#ifdef VANTROSEL_PRINTING_MODULE_DIR
+  if (moduleFile_ >= 0) ::close(moduleFile_);
+#endif
+}
 
 Printing* SystemPrinting::Loaded(QString* whyNot) {
   if (loaded_) return loaded_.get();
 #ifdef VANTROSEL_PRINTING_MODULE_DIR
-  // Only ever the module at the place the build or the install put it, found from the
-  // executable's own directory: never a name the library search or the environment resolves.
-  const std::filesystem::path directory =
-      moduleDirectory_.empty() ? ExecutableFile().parent_path() / VANTROSEL_PRINTING_MODULE_DIR
-                               : moduleDirectory_;
-  const std::filesystem::path file =
-      (directory / VANTROSEL_PRINTING_MODULE_FILE).lexically_normal();
-  const NewPrintingFunction entry = LoadPrintingEntry(file);
+  const std::filesystem::path file = PrintingModuleFile(moduleDirectory_);
+  // A module not there at the start (a copy without it) is looked for again at each print.
+  const int late = moduleFile_ < 0 ? ::open(file.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  const NewPrintingFunction entry =
+      moduleFile_ >= 0 || late >= 0 ? LoadPrintingEntry(moduleFile_ >= 0 ? moduleFile_ : late, file)
+                                    : nullptr;
+  if (late >= 0) ::close(late);
   if (entry == nullptr) {
     if (whyNot != nullptr) {
       *whyNot = QStringLiteral("Der Programmteil zum Drucken lässt sich nicht laden: ") +
@@ -195,6 +220,7 @@ Printing* SystemPrinting::Loaded(QString* whyNot) {
   loaded_.reset(entry());
 #else
   (void)whyNot;
+  (void)moduleFile_;
   loaded_ = std::make_unique<DialogPrinting>();
 #endif
   return loaded_.get();

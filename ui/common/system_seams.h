@@ -29,7 +29,8 @@ class SystemMessages final : public Messages {
 // (DialogPrinting). On Linux that code is a module of its own, loaded from moduleDirectory at
 // the first print, so that the start of the program does not load Qt's printing library; by
 // default the directory is the one the build and the install put the module in, beside the
-// running executable. Windows links the code in.
+// running executable. The module file is held open from the start, and it is that file which
+// is loaded. Windows links the code in.
 class SystemPrinting : public Printing {
  public:
   explicit SystemPrinting(std::filesystem::path moduleDirectory = {});
@@ -43,6 +44,7 @@ class SystemPrinting : public Printing {
   Printing* Loaded(QString* whyNot);
 
   std::filesystem::path moduleDirectory_;
+  int moduleFile_ = -1;  // the module, open from the start where it is built as one
   std::unique_ptr<Printing> loaded_;
 };
 
