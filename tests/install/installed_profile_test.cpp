@@ -29,15 +29,17 @@ namespace fs = std::filesystem;
 // temporary tree.
 class TreePlaces final : public Places {
  public:
-  TreePlaces(fs::path exeDir, fs::path home) : exeDir_(std::move(exeDir)), home_(std::move(home)) {}
+  TreePlaces(fs::path exeDir, fs::path home)
+      : exeDir_(std::move(exeDir)),
+        home_(std::move(home)),
+        beside_(exeDir_, home_ / ".local/share/Vantrosel") {}
   fs::path ExecutablePath() const override { return exeDir_ / "vantrosel"; }
   fs::path WindowsDirectory() const override { return home_ / ".config"; }
-  fs::path BesideDirectory() const override {
-    return ProfileDirectory(exeDir_, home_ / ".local/share/Vantrosel");
-  }
+  fs::path BesideDirectory() const override { return beside_.Directory(); }
 
  private:
   fs::path exeDir_, home_;
+  ProfileDirectoryRule beside_;
 };
 
 // Stands in for the profile dialog: on being shown it does what a user's choice would do
@@ -135,6 +137,49 @@ TEST(InstalledCopy, SavesAProfileAndFindsItAgainAfterARestartInItsOwnPlace) {
     }
     EXPECT_EQ(messages.All(), std::vector<std::string>{});
   }
+}
+
+// The package removed while the program runs (dpkg takes the desktop entry too), and the
+// user's profile folder moved away: the running copy stays an installed one.
+TEST(InstalledCopy, OutlivesItsPackageAndItsProfileFolderWhileItRuns) {
+  QTemporaryDir tmp;
+  const fs::path root = tmp.path().toStdString();
+  const fs::path entry = root / "usr/share/applications" / (std::string(kDesktopId) + ".desktop");
+  fs::create_directories(root / "usr/bin");
+  fs::create_directories(entry.parent_path());
+  fs::create_directories(root / "home/.config");
+  testing::WriteFile(entry, "[Desktop Entry]\n");
+  const fs::path folder = root / "home/.local/share/Vantrosel";
+  TreePlaces places(root / "usr/bin", root / "home");
+  testing::FakeClock clock;
+  testing::RecordingMessages messages;
+  testing::NoPrinting printing;
+  testing::ModalDriver modals;
+  ProgramState state;
+  TForm1 form(state, Seams{clock, messages, printing, places});
+  ASSERT_TRUE(fs::is_directory(folder));
+  fs::remove(entry);
+  fs::remove_all(folder);
+
+  ChoosingDialog save([&state] {
+    state.ProfileNames.push_back("Mosel");
+    state.ChosenProfileName = "Mosel";
+  });
+  form.SetProfileDialog(&save);
+  form.SpeedButton3Click();
+  EXPECT_EQ(messages.All(), std::vector<std::string>{});
+  EXPECT_TRUE(fs::is_regular_file(folder / "vantrosel.INI")) << "the folder made again";
+
+  std::vector<std::string> offered;
+  ChoosingDialog load([&state, &offered] {
+    offered = state.ProfileNames;
+    state.ChosenProfileName = "Mosel";
+  });
+  form.SetProfileDialog(&load);
+  form.SpeedButton4Click();
+  EXPECT_EQ(offered, (std::vector<std::string>{"Default", "Mosel"}));
+  EXPECT_EQ(state.ProfileFileName, (folder / "vantrosel.INI").string());
+  EXPECT_TRUE(FilesIn(root / "usr/bin").empty()) << "nothing may be written into bin";
 }
 
 }  // namespace

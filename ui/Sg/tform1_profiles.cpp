@@ -244,6 +244,9 @@ void TForm1::SaveProfile(const std::string& profile, bool asNew) {
   // index is the file's as it stands now, so that what another copy of the program wrote
   // since the dialog opened stays listed.
   std::vector<std::string> index;
+  // The user's profile folder, gone since the load (moved away, a home tidied up), is made
+  // again: the save goes where the profiles are kept instead of failing.
+  seams_.places.BesideDirectory();
   ProfileFile file = OpenProfileFile(state_, seams_.places);
   file.Edit([&](ProfileEdit& edit) {
     if (const std::string c = edit.FirstCharacterNotHeld(profile); !c.empty()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace vantrosel {
 
@@ -20,10 +21,20 @@ bool IsInstalledLayout(const std::filesystem::path& exeDir) {
 
 std::filesystem::path ProfileDirectory(const std::filesystem::path& exeDir,
                                        const std::filesystem::path& userDataDir) {
-  if (!IsInstalledLayout(exeDir)) return exeDir;
+  return ProfileDirectoryRule(exeDir, userDataDir).Directory();
+}
+
+ProfileDirectoryRule::ProfileDirectoryRule(std::filesystem::path exeDir,
+                                           std::filesystem::path userDataDir)
+    : exeDir_(std::move(exeDir)),
+      userDataDir_(std::move(userDataDir)),
+      installed_(IsInstalledLayout(exeDir_)) {}
+
+std::filesystem::path ProfileDirectoryRule::Directory() const {
+  if (!installed_) return exeDir_;
   std::error_code error;
-  std::filesystem::create_directories(userDataDir, error);
-  return userDataDir;
+  std::filesystem::create_directories(userDataDir_, error);
+  return userDataDir_;
 }
 
 }  // namespace vantrosel

@@ -21,4 +21,18 @@ bool IsInstalledLayout(const std::filesystem::path& exeDir);
 std::filesystem::path ProfileDirectory(const std::filesystem::path& exeDir,
                                        const std::filesystem::path& userDataDir);
 
+// The same rule with the copy's kind settled once, when the program starts: a copy whose
+// package is removed while it runs stays an installed one, and does not go on to look for its
+// profiles beside /usr/bin. Each Directory() makes the user's folder again if it has gone.
+class ProfileDirectoryRule {
+ public:
+  ProfileDirectoryRule(std::filesystem::path exeDir, std::filesystem::path userDataDir);
+  std::filesystem::path Directory() const;
+
+ private:
+  std::filesystem::path exeDir_;
+  std::filesystem::path userDataDir_;
+  bool installed_;
+};
+
 }  // namespace vantrosel

@@ -281,7 +281,8 @@ std::filesystem::path SystemPlaces::WindowsDirectory() const {
   return std::wstring(directory, length);
 }
 
-std::filesystem::path SystemPlaces::BesideDirectory() const {
+namespace {
+std::filesystem::path UserDataDirectory() {
   std::filesystem::path userData;
   wchar_t* roaming = nullptr;
   // Also where the folder is missing (removed, or on a drive not there): the profile folder is
@@ -291,8 +292,9 @@ std::filesystem::path SystemPlaces::BesideDirectory() const {
     userData = std::filesystem::path(roaming) / L"Vantrosel";
   }
   ::CoTaskMemFree(roaming);
-  return ProfileDirectory(ExecutablePath().parent_path(), userData);
+  return userData;
 }
+}  // namespace
 #else
 std::filesystem::path SystemPlaces::ExecutablePath() const { return ExecutableFile(); }
 
@@ -300,10 +302,15 @@ std::filesystem::path SystemPlaces::WindowsDirectory() const {
   return XdgDirectory("XDG_CONFIG_HOME", ".config");
 }
 
-std::filesystem::path SystemPlaces::BesideDirectory() const {
-  return ProfileDirectory(ExecutableFile().parent_path(),
-                          XdgDirectory("XDG_DATA_HOME", ".local/share") / "Vantrosel");
+namespace {
+std::filesystem::path UserDataDirectory() {
+  return XdgDirectory("XDG_DATA_HOME", ".local/share") / "Vantrosel";
 }
+}  // namespace
 #endif
+
+SystemPlaces::SystemPlaces() : beside_(ExecutablePath().parent_path(), UserDataDirectory()) {}
+
+std::filesystem::path SystemPlaces::BesideDirectory() const { return beside_.Directory(); }
 
 }  // namespace vantrosel

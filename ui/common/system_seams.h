@@ -2,6 +2,7 @@
 // The production seams: the system clock, Qt message boxes, the print dialog and the places
 // of the running executable.
 
+#include "ui/common/install_location.h"
 #include "ui/common/seams.h"
 
 namespace vantrosel {
@@ -50,9 +51,13 @@ class SystemPrinting : public Printing {
 
 class SystemPlaces final : public Places {
  public:
+  SystemPlaces();
   std::filesystem::path ExecutablePath() const override;
   std::filesystem::path WindowsDirectory() const override;
   std::filesystem::path BesideDirectory() const override;
+
+ private:
+  ProfileDirectoryRule beside_;  // whether installed, settled at the start
 };
 
 #ifndef _WIN32
