@@ -265,9 +265,20 @@ SPEEDS = [("Strömungsgeschw. erwartet", "erwartete Strömungsgeschwindigkeit", 
           ("Strömungsgeschw. höchstens", "maximale Strömungsgeschwindigkeit", "10,5")]
 
 
+def frames_inside(app):
+    """The objects inside a window that call themselves a frame: a screen reader takes a frame
+    for a window of its own, so Orca's review of the window would end at its edge."""
+    return [f"{o.get_role_name()} {o.get_name()!r} in {o.get_parent().get_name()!r}"
+            for o in walk(app)
+            if o.get_role() == Atspi.Role.FRAME and o.get_parent().get_role()
+            != Atspi.Role.APPLICATION]
+
+
 def check_names(program):
     process, app = start(program)
     try:
+        if frames_inside(app):
+            fail(f"frames inside the main window: {frames_inside(app)}")
         fields = fields_of(app)
         for name, field in fields.items():
             if spoken_label(field) != name:
@@ -387,6 +398,10 @@ def check_announce(program):
             return find(app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
                         and o.get_name() == name)
         press(tool("Profil laden"))
+        wait_for(lambda: app, lambda o: o.get_role() == Atspi.Role.LIST
+                 and o.get_name() == "Profile", "profile list")
+        if frames_inside(app):
+            fail(f"frames inside the windows: {frames_inside(app)}")
         choose_and_press(app, "Rhein", "Ok")
         loaded = 'Profil "Rhein" vom 24.12.2026 / 9:05'
         if not pump(10, lambda: loaded in heard):

@@ -114,6 +114,12 @@ QAccessibleInterface* PartsAccessibleFactory(const QString& className, QObject* 
   if (className == QLatin1String(FieldEdit::staticMetaObject.className())) {
     if (auto* edit = qobject_cast<FieldEdit*>(object)) return new FieldAccessible(edit);
   }
+  // A line between two groups: as a "frame", Qt's word for it, it read as a window.
+  if (className == QLatin1String(Bevel::staticMetaObject.className())) {
+    if (auto* bevel = qobject_cast<Bevel*>(object)) {
+      return new QAccessibleWidget(bevel, QAccessible::Separator);
+    }
+  }
   return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/common/widget_parts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -133,6 +135,16 @@ class RaisedPanel final : public QFrame {
   }
 };
 
+// A panel groups the controls of one window. Qt calls a frame a "frame" for screen readers,
+// the word for a window, so Orca took each panel for the whole window: its review of the
+// window ended at the panel's edge (the viewer's values, the tool bar from the results).
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("QFrame") && dynamic_cast<RaisedPanel*>(object) != nullptr) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QPoint BesidePlace(const QRect& mainFrame, QSize frame, const QRect& screen,
@@ -204,6 +216,11 @@ void MoveBeside(QWidget& window, const QWidget* mainWindow) {
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(PanelAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
   auto* panel = new RaisedPanel(parent);
   panel->setObjectName(name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
