@@ -123,6 +123,25 @@ TEST_F(ArrivalTest, EscapeAndTheCloseButtonHideItAndTheButtonOrCtrlTShowItAgain)
   EXPECT_EQ(messages.All(), Texts{});
 }
 
+// Opened, the window takes the new target as it is typed: the old one is selected.
+TEST_F(ArrivalTest, ItOpensWithTheTargetSelectedSoThatTypingReplacesIt) {
+  Open();
+  EXPECT_EQ(Target()->selectedText(), Target()->text());
+  QTest::keyClicks(Target(), "740,0");
+  EXPECT_EQ(Target()->text(), "740,0");
+  EXPECT_EQ(arrival->Target(), 7400);
+  // Opened again by Ctrl+T from the main window, and while it is still open too.
+  QTest::keyClick(Target(), Qt::Key_Escape);
+  form->activateWindow();
+  QTest::keyClick(Edit("editwo"), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(Target()->selectedText(), "740,0");
+  QTest::keyClick(Target(), Qt::Key_End);
+  QTest::keyClick(Edit("editwo"), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(Target()->selectedText(), "740,0");
+  QTest::keyClicks(Target(), "726,4");
+  EXPECT_EQ(arrival->Target(), 7264);
+}
+
 TEST_F(ArrivalTest, ShowsTheClockTimeOfArrivalAndWhatIsLeftThenSinceWhenItPassed) {
   Open();
   EXPECT_EQ(Target()->text(), "726,4");

@@ -133,6 +133,13 @@ void ArrivalWindow::Follow() {
                       .target = target_});
 }
 
+void ArrivalWindow::Open() {
+  show();
+  raise();
+  activateWindow();
+  targetEdit_->selectAll();
+}
+
 void ArrivalWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Follow();

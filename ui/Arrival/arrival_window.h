@@ -26,6 +26,9 @@ class ArrivalWindow final : public QWidget {
   // Shows the results for the inputs as they are now; nothing while the window is hidden.
   void Follow();
   std::int32_t Target() const { return target_; }
+  // Shown, in front and with the target's text selected, so that what is typed next replaces
+  // it, as in a field reached by Tab: appended, "740,0" would read as the old target.
+  void Open();
 
  protected:
   void showEvent(QShowEvent* event) override;

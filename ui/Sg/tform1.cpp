@@ -384,9 +384,7 @@ void TForm1::SpeedButton6Click() {
     connect(this, &TForm1::Recalculated, arrival_, &ArrivalWindow::Follow);
     TakeToolKeys(arrival_);
   }
-  arrival_->show();
-  arrival_->raise();
-  arrival_->activateWindow();
+  arrival_->Open();
 }
 
 int TForm1::OuterWidth() const {
