@@ -453,6 +453,13 @@ def check_focus(program):
         # The focus stays on the stopwatch, so each new row is told as a notification.
         if not pump(5, lambda: [n for n in heard if n.startswith("Wurf 2:")]):
             fail(f"the second throw's row was not announced; heard {heard}")
+        if "Stoppuhr läuft" not in heard:
+            fail(f"the start of the stopwatch was not announced; heard {heard}")
+        # The speeds go into another window's fields: what was written there is told.
+        press(find(app, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON
+                   and o.get_name() == "Übernehmen"))
+        if not pump(5, lambda: [n for n in heard if n.startswith("Übernommen: mindestens ")]):
+            fail(f"taking the speeds over was not announced; heard {heard}")
     except AssertionError as error:
         fail(str(error))
     finally:

@@ -188,6 +188,9 @@ void MeasureWindow::StopwatchPress() {
     stopwatch_->setAccessibleName("Stoppuhr anhalten");
     refresh_->start();
     ShowRunningTime();
+    // The button's new name alone is not spoken by every screen reader: the crew must know
+    // that the watch runs.
+    Announce(this, "Stoppuhr läuft");
     return;
   }
   running_ = false;
@@ -313,6 +316,11 @@ void MeasureWindow::TakeOver() {
   for (const auto& [field, tenths] : targets) {
     if (auto* edit = mainWindow_->findChild<QLineEdit*>(field)) edit->setText(FieldText(tenths));
   }
+  // The fields change in another window: a screen reader hears what was written there.
+  QString told = "Übernommen: mindestens " + FieldText(summary->Slowest) + ", erwartet " +
+                 FieldText(summary->Mean) + ", höchstens " + FieldText(summary->Fastest) + " km/h";
+  if (!note_->text().isEmpty()) told += ". " + note_->text();
+  Announce(this, told);
 }
 
 void MeasureWindow::showEvent(QShowEvent* event) {
