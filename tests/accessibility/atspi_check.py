@@ -32,6 +32,8 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 QUERY_MS = 2000
 # What a field query may take at most on average; Qt's own answers never returned at all.
 MEAN_QUERY_MS = 50
+# The X key symbol of Tab, sent as a user presses it.
+KEY_TAB = 0xFF09
 
 FIELD_NAMES = [
     "Uhrzeit", "von wo", "Strömungsgeschw. erwartet", "Strömungsgeschw. mindestens",
@@ -453,6 +455,12 @@ def check_focus(program):
         # The focus stays on the stopwatch, so each new row is told as a notification.
         if not pump(5, lambda: [n for n in heard if n.startswith("Wurf 2:")]):
             fail(f"the second throw's row was not announced; heard {heard}")
+        # Entered, the list names the throw a Del would remove, not only itself.
+        del focused[:]
+        Atspi.generate_keyboard_event(KEY_TAB, None, Atspi.KeySynthType.SYM)
+        if not pump(5, lambda: [n for r, n in focused
+                                if r == Atspi.Role.LIST_ITEM and n.startswith("Wurf 2:")]):
+            fail(f"the list took the focus without naming its current throw: {focused}")
         if "Stoppuhr läuft" not in heard:
             fail(f"the start of the stopwatch was not announced; heard {heard}")
         # The speeds go into another window's fields: what was written there is told.

@@ -61,6 +61,11 @@ class ThrowList final : public QListWidget {
       QAbstractItemView::currentChanged(current, previous);
     }
   }
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    // A throw about to be removed by Del is the one the screen reader names.
+    TellCurrentEntrySoon(this);
+  }
 };
 
 // How a speed is written into a field: as the spin buttons write it ("2,4", "3").

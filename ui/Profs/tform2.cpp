@@ -77,6 +77,7 @@ class NoCurrentEntryOnFocus final : public QObject {
     if (list_->selectedItems().isEmpty()) {
       list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
+    TellCurrentEntrySoon(list_);
     return true;
   }
 
@@ -335,6 +336,7 @@ void TForm2::Button4Click() {
   const std::string name = state_.ChosenProfileName;
   if (DeleteProfile(name, state_, seams_.places)) {
     RefillListBox();
+    TellCurrentEntrySoon(Ui().listBox1);
     Announce(this, QString::fromStdString("Profil \"" + name + "\" gelöscht"));
   }
 }

@@ -75,4 +75,14 @@ void Announce(QWidget* window, const QString& text) {
   announcer->Tell(text);
 }
 
+void TellCurrentEntrySoon(QListWidget* list) {
+  if (list == nullptr || !QAccessible::isActive()) return;
+  QTimer::singleShot(0, list, [list] {
+    if (!list->hasFocus()) return;
+    QAccessibleEvent focus(list, QAccessible::Focus);
+    if (const int row = list->currentRow(); row >= 0) focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
+  });
+}
+
 }  // namespace vantrosel
