@@ -65,6 +65,10 @@ key alt+o; sleep 2
 # Orca writes its log through a buffer: only once it has ended is the log whole.
 kill "$orca_pid" 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
-# What Orca spoke, without the echo of single keys.
-grep "SPEECH OUTPUT" "$work/orca.log" | sed "s/^[0-9:.]* - SPEECH OUTPUT: //; s/{.*}\$//" |
-  grep -v "^'.\{1,12\} ' *\$" || true
+# What Orca spoke, without the echo of single keys. A phrase of several lines (a message
+# box's text) goes on in lines without a time stamp: joined to one line.
+awk '/^[0-9][0-9]:[0-9:.]* - / { if (said != "") print said; said = "" }
+     /^[0-9:.]* - SPEECH OUTPUT: / { said = $0; next }
+     said != "" { line = $0; sub(/^[ \t]+/, "", line); said = said " " line }
+     END { if (said != "") print said }' "$work/orca.log" |
+  sed "s/^[0-9:.]* - SPEECH OUTPUT: //; s/{.*}\$//" | grep -v "^'.\{1,12\} ' *\$" || true
