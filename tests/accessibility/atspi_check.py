@@ -32,8 +32,9 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 QUERY_MS = 2000
 # What a field query may take at most on average; Qt's own answers never returned at all.
 MEAN_QUERY_MS = 50
-# The X key symbol of Tab, sent as a user presses it.
+# The X key symbols of Tab and Delete, sent as a user presses them.
 KEY_TAB = 0xFF09
+KEY_DELETE = 0xFFFF
 
 FIELD_NAMES = [
     "Uhrzeit", "von wo", "Strömungsgeschw. erwartet", "Strömungsgeschw. mindestens",
@@ -468,6 +469,14 @@ def check_focus(program):
                    and o.get_name() == "Übernehmen"))
         if not pump(5, lambda: [n for n in heard if n.startswith("Übernommen: mindestens ")]):
             fail(f"taking the speeds over was not announced; heard {heard}")
+        # With the last throw removed, the screen reader is told where it stands: the list,
+        # not the row that is gone.
+        del focused[:]
+        for _ in range(3):
+            Atspi.generate_keyboard_event(KEY_DELETE, None, Atspi.KeySynthType.SYM)
+            pump(0.5, lambda: False)
+        if not pump(3, lambda: focused and focused[-1] == (Atspi.Role.LIST, "Würfe")):
+            fail(f"after the last throw was removed the focus was told as {focused}")
     except AssertionError as error:
         fail(str(error))
     finally:

@@ -90,6 +90,8 @@ class MeasureWindowTest : public MainWindowTest {
 TEST_F(MeasureWindowTest, TheStopwatchRunsFromTheFirstMarkToTheSecondOnTheMonotonicClock) {
   Open();
   EXPECT_EQ(window->windowTitle(), "Strömung messen");
+  // A window as the main window and Ankunft are, not a dialog whose texts all get read.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
   EXPECT_FALSE(window->isModal());
   EXPECT_EQ(Watch()->accessibleName(), "Stoppuhr starten");
   auto* time = Part<QLabel>("Laufzeit");

@@ -1,5 +1,7 @@
 #include "ui/Measure/measure_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,10 +75,26 @@ QString FieldText(std::int64_t tenths) {
   return Text(TWerte(0, 0, 0).FormatDecimal(static_cast<std::int32_t>(tenths), 1));
 }
 
+// Screen readers see the window as a frame with its title, as they see the main window and
+// Ankunft: as a dialog, Orca read all its texts (the running time, the speeds, the note) before
+// every announcement and after every removed throw, and the note twice.
+QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(MeasureWindow::staticMetaObject.className()) &&
+      object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 MeasureWindow::MeasureWindow(const ProgramState& state, Seams seams, QWidget* mainWindow)
     : QDialog(mainWindow), state_(state), seams_(seams), mainWindow_(mainWindow) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(WindowAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
   setObjectName("MeasureWindow");
   setWindowTitle("Strömung messen");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -238,6 +256,9 @@ void MeasureWindow::RemoveThrow() {
   if (row < 0 || row >= static_cast<int>(throws_.size())) return;
   throws_.erase(throws_.begin() + row);
   ShowThrows(std::min(row, static_cast<int>(throws_.size()) - 1));
+  // The removed row was where a screen reader stood; with the last one gone, no new current
+  // entry tells it where it is now.
+  TellCurrentEntrySoon(rows_);
 }
 
 void MeasureWindow::ShowThrows(int current) {
@@ -280,29 +301,31 @@ QString MeasureWindow::RowText(const Throw& one) {
 }
 
 void MeasureWindow::ShowNote() {
+  QStringList notes;
+  if (emptyThrow_) notes << "Keine Zeit gemessen: kein Wurf gezählt";
+  if (const QString above = AboveRangeNote(); !above.isEmpty()) notes << above;
+  note_->setText(notes.join('\n'));
+}
+
+QString MeasureWindow::AboveRangeNote() const {
   const std::optional<CurrentSummary> summary = SummariseThrows(Speeds());
+  if (!summary) return {};
   // A measured speed above the spin buttons' range goes into its field all the same, as typing
   // it would; the crew is told.
   QStringList above;
   std::int32_t top = 0;
-  if (summary) {
-    const std::pair<const char*, std::int64_t> taken[] = {{"Langsamste", summary->Slowest},
-                                                          {"Mittel", summary->Mean},
-                                                          {"Schnellste", summary->Fastest}};
-    const TWerte* limits[] = {state_.MinWerte.get(), state_.NormWerte.get(), state_.MaxWerte.get()};
-    for (std::size_t i = 0; i < std::size(taken); ++i) {
-      if (limits[i] == nullptr || taken[i].second <= limits[i]->Upper) continue;
-      above << QString::fromUtf8(taken[i].first);
-      top = limits[i]->Upper;
-    }
+  const std::pair<const char*, std::int64_t> taken[] = {{"Langsamste", summary->Slowest},
+                                                        {"Mittel", summary->Mean},
+                                                        {"Schnellste", summary->Fastest}};
+  const TWerte* limits[] = {state_.MinWerte.get(), state_.NormWerte.get(), state_.MaxWerte.get()};
+  for (std::size_t i = 0; i < std::size(taken); ++i) {
+    if (limits[i] == nullptr || taken[i].second <= limits[i]->Upper) continue;
+    above << QString::fromUtf8(taken[i].first);
+    top = limits[i]->Upper;
   }
-  QStringList notes;
-  if (emptyThrow_) notes << "Keine Zeit gemessen: kein Wurf gezählt";
-  if (!above.isEmpty()) {
-    notes << "Über dem Bereich der Pfeile (bis " + Text(FormatThrowSpeed(top)) +
-                 "): " + above.join(", ");
-  }
-  note_->setText(notes.join('\n'));
+  if (above.isEmpty()) return {};
+  return "Über dem Bereich der Pfeile (bis " + Text(FormatThrowSpeed(top)) +
+         "): " + above.join(", ");
 }
 
 std::vector<std::int64_t> MeasureWindow::Speeds() const {
@@ -324,7 +347,8 @@ void MeasureWindow::TakeOver() {
   // The fields change in another window: a screen reader hears what was written there.
   QString told = "Übernommen: mindestens " + FieldText(summary->Slowest) + ", erwartet " +
                  FieldText(summary->Mean) + ", höchstens " + FieldText(summary->Fastest) + " km/h";
-  if (!note_->text().isEmpty()) told += ". " + note_->text();
+  // Only what concerns the speeds written: an earlier throw of no time is no news here.
+  if (const QString above = AboveRangeNote(); !above.isEmpty()) told += ". " + above;
   Announce(this, told);
 }
 

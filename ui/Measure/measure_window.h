@@ -54,6 +54,8 @@ class MeasureWindow : public QDialog {
   void ShowThrows(int current);
   // What the crew should know: a throw that measured nothing, speeds above the spin range.
   void ShowNote();
+  // Which of the speeds lie above the spin buttons' range; empty when none does.
+  QString AboveRangeNote() const;
   static QString RowText(const Throw& one);
   std::vector<std::int64_t> Speeds() const;
 
