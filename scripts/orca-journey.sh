@@ -38,6 +38,9 @@ orca --debug-file="$work/orca.log" 2>/dev/null &
 orca_pid=$!
 pids+=($orca_pid)
 sleep 6
+# Orca refuses to start where another of the same user runs ("Another screen reader process
+# is already running"): a journey without it would print nothing and pass.
+kill -0 "$orca_pid" 2>/dev/null || { echo "Orca did not start (another one running?)" >&2; exit 1; }
 "$program" &
 pids+=($!)
 sleep 4
@@ -72,3 +75,4 @@ awk '/^[0-9][0-9]:[0-9:.]* - / { if (said != "") print said; said = "" }
      said != "" { line = $0; sub(/^[ \t]+/, "", line); said = said " " line }
      END { if (said != "") print said }' "$work/orca.log" |
   sed "s/^[0-9:.]* - SPEECH OUTPUT: //; s/{.*}\$//" | grep -v "^'.\{1,12\} ' *\$" || true
+grep -q "SPEECH OUTPUT" "$work/orca.log" || { echo "Orca said nothing" >&2; exit 1; }
