@@ -32,9 +32,10 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 QUERY_MS = 2000
 # What a field query may take at most on average; Qt's own answers never returned at all.
 MEAN_QUERY_MS = 50
-# The X key symbols of Tab and Delete, sent as a user presses them.
+# The X key symbols of Tab, Delete and Space, sent as a user presses them.
 KEY_TAB = 0xFF09
 KEY_DELETE = 0xFFFF
+KEY_SPACE = 0x20
 
 FIELD_NAMES = [
     "Uhrzeit", "von wo", "Strömungsgeschw. erwartet", "Strömungsgeschw. mindestens",
@@ -456,6 +457,16 @@ def check_focus(program):
         # The focus stays on the stopwatch, so each new row is told as a notification.
         if not pump(5, lambda: [n for n in heard if n.startswith("Wurf 2:")]):
             fail(f"the second throw's row was not announced; heard {heard}")
+        # A throw of no time, as a bounced key makes it: Space twice, 30 ms apart (at the same
+        # instant, Qt would take the second for the first's auto-repeat). A machine too busy
+        # to handle the two within 100 ms makes a row instead, and the check below is moot.
+        for _ in range(2):
+            Atspi.generate_keyboard_event(KEY_SPACE, None, Atspi.KeySynthType.SYM)
+            time.sleep(0.03)
+        no_time = pump(5, lambda: find(app, lambda o: o.get_role() == Atspi.Role.LABEL
+                                       and o.get_name().startswith("Keine Zeit gemessen")))
+        if not no_time:
+            print("note: the two presses came more than 100 ms apart", flush=True)
         # Entered, the list names the throw a Del would remove, not only itself.
         del focused[:]
         Atspi.generate_keyboard_event(KEY_TAB, None, Atspi.KeySynthType.SYM)
@@ -469,6 +480,9 @@ def check_focus(program):
                    and o.get_name() == "Übernehmen"))
         if not pump(5, lambda: [n for n in heard if n.startswith("Übernommen: mindestens ")]):
             fail(f"taking the speeds over was not announced; heard {heard}")
+        told = [n for n in heard if n.startswith("Übernommen: ")]
+        if no_time and [n for n in told if "Keine Zeit" in n]:
+            fail(f"taking over told of an earlier throw of no time: {told}")
         # With the last throw removed, the screen reader is told where it stands: the list,
         # not the row that is gone.
         del focused[:]
