@@ -457,9 +457,9 @@ def check_focus(program):
         # The focus stays on the stopwatch, so each new row is told as a notification.
         if not pump(5, lambda: [n for n in heard if n.startswith("Wurf 2:")]):
             fail(f"the second throw's row was not announced; heard {heard}")
-        # A throw of no time, as a bounced key makes it: Space twice, 30 ms apart (at the same
-        # instant, Qt would take the second for the first's auto-repeat). A machine too busy
-        # to handle the two within 100 ms makes a row instead, and the check below is moot.
+        # A throw of no time, as a bounced key makes it: Space twice, 30 ms apart (sent at the
+        # same instant, the second did not reliably count as a press of its own). A machine too
+        # busy to handle the two within 100 ms makes a row instead, and the check below is moot.
         for _ in range(2):
             Atspi.generate_keyboard_event(KEY_SPACE, None, Atspi.KeySynthType.SYM)
             time.sleep(0.03)
