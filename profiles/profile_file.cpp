@@ -279,16 +279,17 @@ const std::filesystem::path& ProfileFile::Path() const { return path_; }
 std::string ProfileFile::ReadValue(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
   const LoadedText loaded(path_);
+  std::optional<std::string_view> value;
+  if (loaded.status == ReadStatus::kRead) {
+    const IniText& text = loaded.text;
+    if (const std::optional<SectionBody> body =
+            FindSection(text, MakeRequestedName(section, text.encoding))) {
+      value = FindValue(text, *body, MakeRequestedName(key, text.encoding));
+    }
+  }
   // A default is no exception to the limit either.
-  if (loaded.status != ReadStatus::kRead) return CutToCharacters(defaultValue, kMaxTextCharacters);
-  const IniText& text = loaded.text;
-  const std::optional<SectionBody> body =
-      FindSection(text, MakeRequestedName(section, text.encoding));
-  if (!body) return CutToCharacters(defaultValue, kMaxTextCharacters);
-  const std::optional<std::string_view> value =
-      FindValue(text, *body, MakeRequestedName(key, text.encoding));
   if (!value) return CutToCharacters(defaultValue, kMaxTextCharacters);
-  return CutToCharacters(DecodeFileText(*value, text.encoding), kMaxTextCharacters);
+  return CutToCharacters(DecodeFileText(*value, loaded.text.encoding), kMaxTextCharacters);
 }
 
 void ProfileFile::WriteValue(std::string_view section, std::string_view key,

@@ -78,7 +78,7 @@ TEST_F(InstallLocation, AnExecutableCountsAsInstalledOnlyInABinFolderBesideItsEn
 TEST_F(InstallLocation, APortableCopyKeepsItsProfileFileBesideTheExecutable) {
   MakeDir("copy");
   const fs::path data = Root() / "home/.local/share/Vantrosel";
-  EXPECT_EQ(ProfileDirectory(Root() / "copy", data), Root() / "copy");
+  EXPECT_EQ(ProfileDirectoryRule(Root() / "copy", data).Directory(), Root() / "copy");
   EXPECT_FALSE(fs::exists(data));
 }
 
@@ -86,7 +86,7 @@ TEST_F(InstallLocation, AnInstalledCopyGetsItsOwnDataDirectoryCreated) {
   MakeFile("usr/share/applications/" + kEntry);
   MakeDir("usr/bin");
   const fs::path data = Root() / "home/.local/share/Vantrosel";
-  EXPECT_EQ(ProfileDirectory(Root() / "usr/bin", data), data);
+  EXPECT_EQ(ProfileDirectoryRule(Root() / "usr/bin", data).Directory(), data);
   EXPECT_TRUE(fs::is_directory(data));
 }
 
@@ -96,7 +96,7 @@ TEST_F(InstallLocation, ADataDirectoryThatCannotBeMadeIsStillNamedAndNothingThro
   MakeDir("usr/bin");
   MakeFile("home/.local");  // a file where a folder belongs
   const fs::path data = Root() / "home/.local/share/Vantrosel";
-  EXPECT_EQ(ProfileDirectory(Root() / "usr/bin", data), data);
+  EXPECT_EQ(ProfileDirectoryRule(Root() / "usr/bin", data).Directory(), data);
   EXPECT_FALSE(fs::exists(data));
 }
 

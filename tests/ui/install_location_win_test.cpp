@@ -64,9 +64,10 @@ TEST(InstallLocationOnWindows, AnInstalledCopySavesInTheUsersFolderAPortableOneB
   QTemporaryDir temp;
   const std::filesystem::path userData =
       std::filesystem::path(temp.path().toStdU16String()) / L"Vantrosel";
-  EXPECT_EQ(ProfileDirectory(L"C:\\Program Files\\Vantrosel", userData), userData);
+  EXPECT_EQ(ProfileDirectoryRule(L"C:\\Program Files\\Vantrosel", userData).Directory(), userData);
   EXPECT_TRUE(std::filesystem::is_directory(userData)) << "made when missing";
-  EXPECT_EQ(ProfileDirectory(L"D:\\Stick\\Vantrosel", userData), L"D:\\Stick\\Vantrosel");
+  EXPECT_EQ(ProfileDirectoryRule(L"D:\\Stick\\Vantrosel", userData).Directory(),
+            L"D:\\Stick\\Vantrosel");
 }
 
 TEST(InstallLocationOnWindows, TheSystemPlacesAreTheExecutableItsFolderAndTheWindowsFolder) {

@@ -1,7 +1,5 @@
 #include "ui/Arrival/arrival_window.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <algorithm>
 #include <limits>
@@ -13,6 +11,7 @@
 #include "ui/Arrival/stretch_picture.h"
 #include "ui/Sg/tform1_parts.h"
 #include "ui/common/widget_parts.h"
+#include "ui/common/window_role.h"
 
 namespace vantrosel {
 namespace {
@@ -42,24 +41,11 @@ QLabel* MakeCaption(QWidget* parent, const char* name, const char* text, int top
   return label;
 }
 
-// Screen readers see the window as a frame with its title, as they see the main window.
-QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(ArrivalWindow::staticMetaObject.className()) &&
-      object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 ArrivalWindow::ArrivalWindow(const ProgramState& state, Messages& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), messages_(messages) {
-  static const bool accessible = [] {
-    QAccessible::installFactory(WindowAccessibleFactory);
-    return true;
-  }();
-  Q_UNUSED(accessible);
+  ShowAsWindowToScreenReaders<ArrivalWindow>();
   InstallPartsAccessibility();
   setObjectName("Arrival");
   setWindowTitle("Ankunft");

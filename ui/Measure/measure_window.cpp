@@ -1,7 +1,5 @@
 #include "ui/Measure/measure_window.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +17,7 @@
 #include "core/decimal.h"
 #include "ui/common/announcement.h"
 #include "ui/common/widget_parts.h"
+#include "ui/common/window_role.h"
 
 namespace vantrosel {
 namespace {
@@ -75,26 +74,13 @@ QString FieldText(std::int64_t tenths) {
   return Text(TWerte(0, 0, 0).FormatDecimal(static_cast<std::int32_t>(tenths), 1));
 }
 
-// Screen readers see the window as a frame with its title, as they see the main window and
-// Ankunft: as a dialog, Orca read all its texts (the running time, the speeds, the note) before
-// every announcement and after every removed throw, and the note twice.
-QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(MeasureWindow::staticMetaObject.className()) &&
-      object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 MeasureWindow::MeasureWindow(const ProgramState& state, Seams seams, QWidget* mainWindow)
     : QDialog(mainWindow), state_(state), seams_(seams), mainWindow_(mainWindow) {
-  static const bool accessible = [] {
-    QAccessible::installFactory(WindowAccessibleFactory);
-    return true;
-  }();
-  Q_UNUSED(accessible);
+  // A window, though a QDialog: as a dialog, Orca read all its texts (the running time, the
+  // speeds, the note) before every announcement and after every removed throw.
+  ShowAsWindowToScreenReaders<MeasureWindow>();
   setObjectName("MeasureWindow");
   setWindowTitle("Strömung messen");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -2,8 +2,6 @@
 
 #include "ui/Sg/tform1.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -29,6 +27,7 @@
 #include "ui/common/numeric_inputs.h"
 #include "ui/common/spin_button.h"
 #include "ui/common/widget_parts.h"
+#include "ui/common/window_role.h"
 
 namespace vantrosel {
 namespace {
@@ -37,14 +36,6 @@ int TagOf(const QObject* sender) { return sender != nullptr ? sender->property("
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string TextOf(const QLabel* label) { return label->text().toStdString(); }
-
-// Screen readers see the main window as a frame with its title, not as an anonymous panel.
-QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
-}
 
 // Once a window is worked by keyboard, the windows it opens show where the focus is from their
 // first paint; Qt draws the focus frame only after a Tab in that very window.
@@ -70,11 +61,7 @@ class KeyboardCues final : public QObject {
 
 TForm1::TForm1(ProgramState& state, Seams seams, QWidget* parent)
     : QWidget(parent), state_(state), seams_(seams) {
-  static const bool accessible = [] {
-    QAccessible::installFactory(WindowAccessibleFactory);
-    return true;
-  }();
-  Q_UNUSED(accessible);
+  ShowAsWindowToScreenReaders<TForm1>();
   InstallPartsAccessibility();
   qApp->installEventFilter(new KeyboardCues(this));
   BuildLayout();

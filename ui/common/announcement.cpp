@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QListWidget>
 #include <QTimer>
 
 namespace vantrosel {

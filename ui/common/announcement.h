@@ -2,9 +2,10 @@
 // Tells screen readers of something that happened away from the focus, such as a profile
 // deleted or loaded: they speak a notification that appears.
 
-#include <QListWidget>
 #include <QString>
 #include <QWidget>
+
+class QListWidget;
 
 namespace vantrosel {
 

@@ -19,11 +19,6 @@ bool IsInstalledLayout(const std::filesystem::path& exeDir) {
 }
 #endif
 
-std::filesystem::path ProfileDirectory(const std::filesystem::path& exeDir,
-                                       const std::filesystem::path& userDataDir) {
-  return ProfileDirectoryRule(exeDir, userDataDir).Directory();
-}
-
 ProfileDirectoryRule::ProfileDirectoryRule(std::filesystem::path exeDir,
                                            std::filesystem::path userDataDir)
     : exeDir_(std::move(exeDir)),

@@ -17,13 +17,10 @@ bool IsInstalledLayout(const std::filesystem::path& exeDir);
 
 // The directory of the profile file "beside the executable": exeDir itself for a portable
 // copy (build tree, unpacked folder); userDataDir for an installed copy, created when missing
-// (when that fails, saving reports that the file cannot be written).
-std::filesystem::path ProfileDirectory(const std::filesystem::path& exeDir,
-                                       const std::filesystem::path& userDataDir);
-
-// The same rule with the copy's kind settled once, when the program starts: a copy whose
-// package is removed while it runs stays an installed one, and does not go on to look for its
-// profiles beside /usr/bin. Each Directory() makes the user's folder again if it has gone.
+// (when that fails, saving reports that the file cannot be written). Which kind the copy is
+// is settled once, when the program starts: a copy whose package is removed while it runs
+// stays an installed one, and does not go on to look for its profiles beside /usr/bin. Each
+// Directory() makes the user's folder again if it has gone.
 class ProfileDirectoryRule {
  public:
   ProfileDirectoryRule(std::filesystem::path exeDir, std::filesystem::path userDataDir);

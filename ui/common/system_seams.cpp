@@ -184,12 +184,14 @@ void SystemMessages::Error(const QString& text) {
   ShowWithOk(QMessageBox::Critical, text);
 }
 
-SystemPrinting::SystemPrinting(std::filesystem::path moduleDirectory)
-    : moduleDirectory_(std::move(moduleDirectory)) {
+SystemPrinting::SystemPrinting(std::filesystem::path moduleDirectory) {
 #ifdef VANTROSEL_PRINTING_MODULE_DIR
+  modulePath_ = PrintingModuleFile(moduleDirectory);
   // Held from the start, so that the first print, hours later, loads the module that came with
   // this executable and not one of another version installed meanwhile.
-  moduleFile_ = ::open(PrintingModuleFile(moduleDirectory_).c_str(), O_RDONLY | O_CLOEXEC);
+  moduleFile_ = ::open(modulePath_.c_str(), O_RDONLY | O_CLOEXEC);
+#else
+  (void)moduleDirectory;
 #endif
 }
 
@@ -202,17 +204,14 @@ SystemPrinting::~SystemPrinting() {
 Printing* SystemPrinting::Loaded(QString* whyNot) {
   if (loaded_) return loaded_.get();
 #ifdef VANTROSEL_PRINTING_MODULE_DIR
-  const std::filesystem::path file = PrintingModuleFile(moduleDirectory_);
   // A module not there at the start (a copy without it) is looked for again at each print.
-  const int late = moduleFile_ < 0 ? ::open(file.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-  const NewPrintingFunction entry =
-      moduleFile_ >= 0 || late >= 0 ? LoadPrintingEntry(moduleFile_ >= 0 ? moduleFile_ : late, file)
-                                    : nullptr;
-  if (late >= 0) ::close(late);
+  const int fd = moduleFile_ >= 0 ? moduleFile_ : ::open(modulePath_.c_str(), O_RDONLY | O_CLOEXEC);
+  const NewPrintingFunction entry = fd >= 0 ? LoadPrintingEntry(fd, modulePath_) : nullptr;
+  if (fd >= 0 && fd != moduleFile_) ::close(fd);
   if (entry == nullptr) {
     if (whyNot != nullptr) {
       *whyNot = QStringLiteral("Der Programmteil zum Drucken lässt sich nicht laden: ") +
-                QFile::decodeName(QByteArray::fromStdString(file.string()));
+                QFile::decodeName(QByteArray::fromStdString(modulePath_.string()));
     }
     return nullptr;
   }
@@ -221,6 +220,7 @@ Printing* SystemPrinting::Loaded(QString* whyNot) {
 #else
   (void)whyNot;
   (void)moduleFile_;
+  (void)modulePath_;
   loaded_ = std::make_unique<DialogPrinting>();
 #endif
   return loaded_.get();

@@ -44,8 +44,8 @@ class SystemPrinting : public Printing {
   // The loaded printing, or null with the cause in whyNot.
   Printing* Loaded(QString* whyNot);
 
-  std::filesystem::path moduleDirectory_;
-  int moduleFile_ = -1;  // the module, open from the start where it is built as one
+  std::filesystem::path modulePath_;  // where the module is built as one
+  int moduleFile_ = -1;               // that file, open from the start
   std::unique_ptr<Printing> loaded_;
 };
 
